@@ -10,7 +10,7 @@ namespace engine {
 // The game's one random generator. Game code seeds it from the clock where the rules say
 // so; tests fix the seed and lock it so that those reseeds are ignored.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
 
     void seed(std::uint64_t s) {
@@ -43,7 +43,7 @@ public:
 
     std::mt19937_64& generator() { return gen_; }
 
-private:
+  private:
     std::mt19937_64 gen_;
     bool locked_ = false;
 };

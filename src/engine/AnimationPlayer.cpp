@@ -1,0 +1,139 @@
+#include "engine/AnimationPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/SceneTree.h"
+
+namespace engine {
+
+void Track::insertKey(double time, Value v) {
+    auto it = std::find_if(keys.begin(), keys.end(), [&](const Key& k) { return k.time >= time; });
+    if (it != keys.end() && std::abs(it->time - time) < 1e-9)
+        it->value = std::move(v);
+    else
+        keys.insert(it, Key{time, std::move(v)});
+}
+
+int Track::keyAt(double t) const {
+    int found = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i].time <= t + 1e-9) found = static_cast<int>(i);
+    return found;
+}
+
+Value Track::sample(double t) const {
+    int i = keyAt(t);
+    if (i < 0) return keys.front().value;
+    if (mode == UpdateMode::Discrete || i + 1 >= static_cast<int>(keys.size()))
+        return keys[i].value;
+    const Key& a = keys[i];
+    const Key& b = keys[i + 1];
+    double span = b.time - a.time;
+    return interpolate(a.value, b.value, span > 0 ? (t - a.time) / span : 1);
+}
+
+int Animation::addTrack(std::string path, std::string property, UpdateMode mode) {
+    tracks.push_back(Track{std::move(path), std::move(property), mode, {}});
+    return static_cast<int>(tracks.size()) - 1;
+}
+
+void Animation::removeTrack(int index) {
+    if (index >= 0 && index < static_cast<int>(tracks.size())) tracks.erase(tracks.begin() + index);
+}
+
+void AnimationPlayer::play(const std::string& name, double speed, bool fromEnd) {
+    auto it = animations.find(name);
+    if (it == animations.end()) {
+        console("no animation " + name + " on " + this->name());
+        return;
+    }
+    bool resume = stoppedMidway_ && current_ == name && !fromEnd;
+    current_ = name;
+    speed_ = speed;
+    stoppedMidway_ = false;
+    if (!resume) pos_ = fromEnd || speed < 0 ? it->second.length : 0;
+    playing_ = true;
+    startFrame_ = tree() && tree()->walking() ? tree()->frame() : -1;
+    // Keys at the starting point take effect at once.
+    apply(pos_, pos_);
+    started.emit(name);
+}
+
+void AnimationPlayer::stop(bool reset) {
+    if (!playing_ && !reset) return;
+    playing_ = false;
+    stoppedMidway_ = !reset;
+    if (reset) pos_ = 0;
+}
+
+void AnimationPlayer::seek(double t, bool update) {
+    double from = pos_;
+    pos_ = t;
+    if (update) apply(from, t);
+}
+
+void AnimationPlayer::advance(double dt) {
+    if (!playing_) return;
+    if (tree() && startFrame_ == tree()->frame()) return;
+    auto it = animations.find(current_);
+    if (it == animations.end()) {
+        playing_ = false;
+        return;
+    }
+    double length = it->second.length;
+    double from = pos_;
+    pos_ += dt * speed_ * playbackSpeed;
+    bool done = false;
+    if (pos_ >= length && speed_ * playbackSpeed > 0) {
+        pos_ = length;
+        done = true;
+    } else if (pos_ <= 0 && speed_ * playbackSpeed < 0) {
+        pos_ = 0;
+        done = true;
+    }
+    Lifetime alive = lifetime();
+    apply(from, pos_);
+    if (!*alive || !done) return;
+    playing_ = false;
+    std::string name = current_;
+    finished.emit(name);
+}
+
+Node* AnimationPlayer::target(const Track& t) const {
+    if (t.path.starts_with("/")) return find(t.path);
+    Node* base = parent() ? parent() : const_cast<AnimationPlayer*>(this);
+    return t.path.empty() || t.path == "." ? base : base->find(t.path);
+}
+
+void AnimationPlayer::apply(double from, double to) {
+    auto it = animations.find(current_);
+    if (it == animations.end()) return;
+    // Copy: a property change may rebuild this very animation.
+    std::vector<Track> tracks = it->second.tracks;
+    bool first = from == to;
+    for (const Track& t : tracks) {
+        if (t.keys.empty()) continue;
+        Node* n = target(t);
+        if (!n) continue;
+        if (t.mode == UpdateMode::Discrete) {
+            int a = t.keyAt(from), b = t.keyAt(to);
+            if (first ? b < 0 : a == b) continue;
+            if (b < 0) b = 0;
+            n->setProperty(t.property, t.keys[b].value);
+        } else {
+            n->setProperty(t.property, t.sample(to));
+        }
+    }
+}
+
+bool AnimationPlayer::setProperty(std::string_view n, const Value& v) {
+    if (n == "playback_speed")
+        playbackSpeed = asNumber(v);
+    else
+        return Node::setProperty(n, v);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/AudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+namespace engine {
+
+AudioDevice::AudioDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        console(std::string("no sound device: ") + SDL_GetError());
+        return;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        console(std::string("no sound device: ") + Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(32);
+    opened_ = true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (opened_) Mix_CloseAudio();
+}
+
+bool AudioDevice::open() {
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &channels) != 0;
+}
+
+AudioPlayer::AudioPlayer(std::string name) : Node(std::move(name)) {}
+
+AudioPlayer::~AudioPlayer() {
+    if (channel_ >= 0 && AudioDevice::open() && Mix_GetChunk(channel_) == chunk_)
+        Mix_HaltChannel(channel_);
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+double AudioPlayer::gainFor(double db) {
+    return std::clamp(std::pow(10.0, (db - kHeadroomDb) / 20.0), 0.0, 1.0);
+}
+
+void AudioPlayer::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    std::string file = assetPath(stream);
+    if (AudioDevice::open()) {
+        chunk_ = Mix_LoadWAV(file.c_str());
+        if (chunk_) {
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            Mix_QuerySpec(&freq, &format, &channels);
+            double bytesPerSecond = freq * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+            length_ = chunk_->alen / bytesPerSecond;
+            return;
+        }
+    }
+    // No device (or no decoder): read the length from the file so that timing still holds.
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    if (SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) {
+        length_ = len / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0));
+        SDL_FreeWAV(buf);
+    } else {
+        console("missing sound " + stream);
+    }
+}
+
+double AudioPlayer::length() {
+    load();
+    return length_;
+}
+
+void AudioPlayer::setVolumeDb(double db) {
+    volumeDb = db;
+    if (channel_ >= 0 && playing_ && AudioDevice::open())
+        Mix_Volume(channel_, static_cast<int>(std::lround(gainFor(db) * MIX_MAX_VOLUME)));
+}
+
+void AudioPlayer::play(double from) {
+    load();
+    if (channel_ >= 0 && AudioDevice::open() && Mix_GetChunk(channel_) == chunk_)
+        Mix_HaltChannel(channel_);
+    channel_ = -1;
+    position_ = from;
+    playing_ = length_ > 0;
+    if (!chunk_ || !playing_) return;
+    channel_ = Mix_PlayChannel(-1, chunk_, 0);
+    if (channel_ >= 0)
+        Mix_Volume(channel_, static_cast<int>(std::lround(gainFor(volumeDb) * MIX_MAX_VOLUME)));
+}
+
+void AudioPlayer::stop() {
+    if (channel_ >= 0 && AudioDevice::open() && Mix_GetChunk(channel_) == chunk_)
+        Mix_HaltChannel(channel_);
+    channel_ = -1;
+    playing_ = false;
+    position_ = 0;
+}
+
+void AudioPlayer::advance(double dt) {
+    if (!playing_) return;
+    position_ += dt;
+    if (position_ < length_) return;
+    playing_ = false;
+    channel_ = -1;
+    position_ = 0;
+    finished.emit();
+}
+
+bool AudioPlayer::setProperty(std::string_view n, const Value& v) {
+    if (n == "volume_db")
+        setVolumeDb(asNumber(v));
+    else if (n == "stream")
+        stream = asString(v);
+    else
+        return Node::setProperty(n, v);
+    return true;
+}
+
+bool AudioPlayer::getProperty(std::string_view n, Value& out) const {
+    if (n == "volume_db")
+        out = volumeDb;
+    else
+        return Node::getProperty(n, out);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Renderer.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// A software-rendered 1024 x 600 picture of the tree, for tests, screenshots and
+// benchmarks; needs no display.
+class Canvas {
+  public:
+    Canvas();
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    Renderer& renderer() { return *renderer_; }
+    void render(Node& root);
+    bool savePng(const std::string& file) const;
+    // The colour of one logical pixel of the last render.
+    Color pixel(int x, int y) const;
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/Signal.h"
+#include "engine/Value.h"
+#include "engine/Vec2.h"
+
+namespace engine {
+
+class SceneTree;
+class Renderer;
+struct Transform;
+
+enum class PauseMode { Inherit, Stop, Process };
+
+// A node of the scene tree: a name, a place among its siblings, a 2D placement and the
+// hooks that the tree calls. Behaviour classes derive from the node types.
+class Node {
+  public:
+    explicit Node(std::string name = "Node");
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    Node* parent() const { return parent_; }
+    SceneTree* tree() const { return tree_; }
+    const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+    const Lifetime& lifetime() const { return lifetime_; }
+
+    Node& addChild(std::unique_ptr<Node> child);
+    template <class T, class... A>
+    T& add(A&&... args) {
+        return static_cast<T&>(addChild(std::make_unique<T>(std::forward<A>(args)...)));
+    }
+    // Frees the node at the end of the frame; it stops taking part in the tree at once.
+    void queueFree();
+    bool isQueuedForDeletion() const { return queuedFree_; }
+    std::unique_ptr<Node> detach(Node& child);
+
+    // "A/B/C" below this node, ".." for the parent, or "/root/..." from the tree's root.
+    Node* find(std::string_view path) const;
+    template <class T>
+    T* findAs(std::string_view path) const {
+        return dynamic_cast<T*>(find(path));
+    }
+    Node* child(std::string_view name) const;
+    std::string path() const;
+
+    // Placement.
+    Vec2 position;
+    Vec2 scale{1, 1};
+    double rotation = 0;  // degrees
+    Color modulate = Color::white();
+    int zIndex = 0;  // relative to the parent
+    bool flipH = false;
+    PauseMode pauseMode = PauseMode::Inherit;
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    void show() { setVisible(true); }
+    void hide() { setVisible(false); }
+    bool isVisibleInTree() const;
+    Signal<> visibilityChanged;
+
+    // Whether the node runs now: not while the tree is paused, unless its pause mode (or
+    // the nearest ancestor's that is not Inherit) is Process.
+    bool canProcess() const;
+
+    // Property table used by animations and scene files. Returns false for a name the
+    // node does not have.
+    virtual bool setProperty(std::string_view name, const Value& v);
+    virtual bool getProperty(std::string_view name, Value& out) const;
+
+    // Hooks. ready() runs children first when the node enters a tree.
+    virtual void ready() {}
+    virtual void process(double /*dt*/) {}
+    // Per-frame work of the node type itself (timers, animations), before process().
+    virtual void advance(double /*dt*/) {}
+    virtual void draw(Renderer& /*r*/, const Transform& /*t*/) {}
+    // Whether this node is a control that takes the pointer at a global point.
+    virtual bool hitTest(Vec2 /*global*/) const { return false; }
+    virtual void pointerDown(Vec2 /*global*/) {}
+    virtual void pointerUp(Vec2 /*global*/, bool /*inside*/) {}
+    virtual void pointerDrag(Vec2 /*global*/) {}
+    // Where a test taps this node, in global units; false when it cannot be tapped.
+    virtual bool tapPoint(Vec2& /*out*/) const { return false; }
+
+    Transform globalTransform() const;
+
+  private:
+    friend class SceneTree;
+    void enterTree(SceneTree* t);
+    void exitTree();
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    std::vector<std::unique_ptr<Node>> children_;
+    Lifetime lifetime_ = std::make_shared<bool>(true);
+    bool visible_ = true;
+    bool queuedFree_ = false;
+    bool readyDone_ = false;
+};
+
+// A 2D placement composed down the tree (scales multiply, rotations add; good enough
+// for a flat card table).
+struct Transform {
+    Vec2 origin;
+    Vec2 scale{1, 1};
+    double rotation = 0;
+    Color modulate = Color::white();
+    bool flipH = false;
+
+    Vec2 apply(Vec2 local) const;
+    Transform then(const Node& n) const;
+    Vec2 inverse(Vec2 global) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <random>
+#include <vector>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// A simple emitter: pieces of a picture thrown upward that fall and fade.
+class Particles : public Node {
+  public:
+    explicit Particles(std::string name = "Particles") : Node(std::move(name)) {}
+
+    std::string texture;
+    int hframes = 1;
+    int amount = 40;
+    double lifetime = 2;
+    Vec2 spread{300, 20};  // area the pieces start in
+    double speed = 250;
+    double gravity = 300;
+    bool emitting = true;
+
+    void advance(double dt) override;
+    void draw(Renderer& r, const Transform& t) override;
+    bool setProperty(std::string_view n, const Value& v) override;
+
+  private:
+    struct Piece {
+        Vec2 at, velocity;
+        double age = 0, spin = 0, angle = 0;
+        int frame = 0;
+    };
+    void spawn(Piece& p);
+
+    std::vector<Piece> pieces_;
+    std::minstd_rand gen_{7};
+};
+
+}  // namespace engine

@@ -1,0 +1,218 @@
+#include "engine/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t kTextCacheSize = 600;
+
+bool allGlyphs(TTF_Font* f, const std::string& s) {
+    // Decode UTF-8 and ask the font for every code point.
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        Uint32 cp = c;
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (extra) cp = c & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        i += 1 + extra;
+        if (cp == '\n' || cp == ' ') continue;
+        if (!TTF_GlyphIsProvided32(f, cp)) return false;
+    }
+    return true;
+}
+
+SDL_Color sdlColor(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+std::string styleKey(const std::string& s, const TextStyle& st) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%d|%02x%02x%02x%02x|%d|%02x%02x%02x|%d|%d|", st.size,
+                  st.color.r, st.color.g, st.color.b, st.color.a, st.outline, st.outlineColor.r,
+                  st.outlineColor.g, st.outlineColor.b, st.wrapWidth, st.align);
+    return buf + s;
+}
+
+}  // namespace
+
+std::string assetPath(const std::string& relative) {
+    return std::string(ZIBS_ASSET_DIR) + "/" + relative;
+}
+
+Renderer::Renderer(SDL_Renderer* r) : r_(r) {
+    if (!TTF_WasInit()) TTF_Init();
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+    for (auto& [k, t] : textures_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& c : textLru_)
+        if (c.info.texture) SDL_DestroyTexture(c.info.texture);
+    for (auto& [k, f] : fonts_)
+        if (f) TTF_CloseFont(f);
+}
+
+TextureInfo Renderer::texture(const std::string& path) {
+    auto it = textures_.find(path);
+    if (it != textures_.end()) return it->second;
+    TextureInfo info;
+    SDL_Surface* s = IMG_Load(assetPath(path).c_str());
+    if (!s) {
+        console("missing picture " + path);
+    } else {
+        info.texture = SDL_CreateTextureFromSurface(r_, s);
+        info.width = s->w;
+        info.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    textures_[path] = info;
+    return info;
+}
+
+TTF_Font* Renderer::font(int size, bool fallback) {
+    auto key = std::make_pair(size, fallback);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fallback ? ZIBS_FONT_FALLBACK : ZIBS_FONT, size);
+    if (!f) console(std::string("cannot open font: ") + TTF_GetError());
+    fonts_[key] = f;
+    return f;
+}
+
+SDL_Surface* Renderer::renderTextSurface(const std::string& s, const TextStyle& st) {
+    TTF_Font* f = font(st.size, false);
+    if (f && !allGlyphs(f, s)) f = font(st.size, true);
+    if (!f) return nullptr;
+    int align = st.align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                : st.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                : TTF_WRAPPED_ALIGN_LEFT;
+    TTF_SetFontWrappedAlign(f, align);
+    auto wrap = static_cast<Uint32>(std::max(0, st.wrapWidth));
+    TTF_SetFontOutline(f, 0);
+    SDL_Surface* inner = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), sdlColor(st.color), wrap);
+    if (!inner || st.outline <= 0) return inner;
+    TTF_SetFontOutline(f, st.outline);
+    SDL_Surface* outer =
+        TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), sdlColor(st.outlineColor), wrap);
+    TTF_SetFontOutline(f, 0);
+    if (!outer) return inner;
+    SDL_Rect at{st.outline, st.outline, inner->w, inner->h};
+    SDL_SetSurfaceBlendMode(inner, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(inner, nullptr, outer, &at);
+    SDL_FreeSurface(inner);
+    return outer;
+}
+
+TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
+    if (s.empty()) return {};
+    std::string key = styleKey(s, style);
+    auto it = textIndex_.find(key);
+    if (it != textIndex_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second);
+        return it->second->info;
+    }
+    TextureInfo info;
+    if (SDL_Surface* surf = renderTextSurface(s, style)) {
+        info.texture = SDL_CreateTextureFromSurface(r_, surf);
+        info.width = surf->w;
+        info.height = surf->h;
+        SDL_FreeSurface(surf);
+    }
+    textLru_.push_front({key, info});
+    textIndex_[key] = textLru_.begin();
+    if (textLru_.size() > kTextCacheSize) {
+        auto& last = textLru_.back();
+        if (last.info.texture) SDL_DestroyTexture(last.info.texture);
+        textIndex_.erase(last.key);
+        textLru_.pop_back();
+    }
+    return info;
+}
+
+void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Transform& t,
+                           Vec2 localPos, Vec2 size, bool flip) {
+    if (!tex.texture || t.modulate.a == 0) return;
+    double sx = t.scale.x, sy = t.scale.y;
+    bool flipX = flip != t.flipH;
+    if (sx < 0) {
+        sx = -sx;
+        flipX = !flipX;
+        localPos.x = -(localPos.x + size.x);
+    }
+    if (sy < 0) sy = -sy;
+    Vec2 o = t.origin;
+    SDL_FRect dst{static_cast<float>(o.x + localPos.x * sx),
+                  static_cast<float>(o.y + localPos.y * sy), static_cast<float>(size.x * sx),
+                  static_cast<float>(size.y * sy)};
+    SDL_FPoint centre{static_cast<float>(-localPos.x * sx), static_cast<float>(-localPos.y * sy)};
+    SDL_Rect s{src[0], src[1], src[2], src[3]};
+    SDL_SetTextureColorMod(tex.texture, t.modulate.r, t.modulate.g, t.modulate.b);
+    SDL_SetTextureAlphaMod(tex.texture, t.modulate.a);
+    SDL_RenderCopyExF(r_, tex.texture, &s, &dst, t.rotation, &centre,
+                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
+    Color m{static_cast<std::uint8_t>(c.r * t.modulate.r / 255),
+            static_cast<std::uint8_t>(c.g * t.modulate.g / 255),
+            static_cast<std::uint8_t>(c.b * t.modulate.b / 255),
+            static_cast<std::uint8_t>(c.a * t.modulate.a / 255)};
+    if (m.a == 0) return;
+    Vec2 a = t.apply(localPos);
+    Vec2 b = t.apply(localPos + size);
+    SDL_FRect r{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
+                static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
+    SDL_SetRenderDrawColor(r_, m.r, m.g, m.b, m.a);
+    SDL_RenderFillRectF(r_, &r);
+}
+
+void Renderer::clear(Color c) {
+    SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(r_);
+}
+
+namespace {
+
+struct DrawItem {
+    Node* node;
+    Transform t;
+    int z;
+    long order;
+};
+
+void collect(Node& n, const Transform& parent, int z, long& order, std::vector<DrawItem>& out) {
+    if (!n.visible() || n.isQueuedForDeletion()) return;
+    Transform t = parent.then(n);
+    int myZ = z + n.zIndex;
+    out.push_back({&n, t, myZ, order++});
+    for (auto& c : n.children()) collect(*c, t, myZ, order, out);
+}
+
+}  // namespace
+
+void Renderer::drawTree(Node& root) {
+    std::vector<DrawItem> items;
+    long order = 0;
+    collect(root, Transform{}, 0, order, items);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    for (auto& it : items) it.node->draw(*this, it.t);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(r_);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+// Builds screens from their data files: a tree of typed, named nodes with properties,
+// prepared animations and behaviour classes attached by name ("script": "GameTable").
+class SceneLoader {
+  public:
+    using Factory = std::function<std::unique_ptr<Node>()>;
+
+    SceneLoader();
+    // The folder holding "Scenes/GameTable.json" and the like.
+    explicit SceneLoader(std::string folder);
+
+    void registerType(const std::string& type, Factory f) { types_[type] = std::move(f); }
+    void registerScript(const std::string& script, Factory f) { scripts_[script] = std::move(f); }
+    template <class T>
+    void registerScript(const std::string& script) {
+        registerScript(script, [] { return std::make_unique<T>(); });
+    }
+
+    // "Scenes/GameTable" -> the screen's node tree, or nullptr with a console line when the
+    // file is missing or unreadable.
+    std::unique_ptr<Node> load(const std::string& path) const;
+    std::unique_ptr<Node> build(const nlohmann::json& node) const;
+
+    bool hasScene(const std::string& path) const;
+
+  private:
+    std::unique_ptr<Node> make(const nlohmann::json& node) const;
+    void applyProps(Node& n, const nlohmann::json& props) const;
+    void addAnimations(Node& n, const nlohmann::json& anims) const;
+
+    std::string folder_;
+    std::map<std::string, Factory> types_;
+    std::map<std::string, Factory> scripts_;
+};
+
+// A JSON value as a property value: numbers, truth values, texts, [x, y] points and
+// [r, g, b, a] colours (0 to 255).
+Value valueFromJson(const nlohmann::json& j);
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/SceneTree.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    root_->enterTree(this);
+}
+
+SceneTree::~SceneTree() {
+    scene_ = nullptr;
+    root_.reset();
+}
+
+Node& SceneTree::addService(std::unique_ptr<Node> service) {
+    Node& s = root_->addChild(std::move(service));
+    // The screen stays the last child so that it draws above nothing but itself.
+    return s;
+}
+
+bool SceneTree::setScene(const std::string& path) {
+    if (!factory_) return false;
+    auto next = factory_(path);
+    if (!next) {
+        console("cannot open screen " + path);
+        return false;
+    }
+    if (scene_) {
+        Node* old = scene_;
+        scene_ = nullptr;
+        auto owned = root_->detach(*old);
+        owned.reset();
+    }
+    frees_.erase(
+        std::remove_if(frees_.begin(), frees_.end(), [this](Node* n) { return n->tree() != this; }),
+        frees_.end());
+    paused = false;
+    pressed_ = nullptr;
+    scenePath_ = path;
+    scene_ = &root_->addChild(std::move(next));
+    return true;
+}
+
+void SceneTree::changeScene(const std::string& path) {
+    pendingScene_ = path;
+}
+
+void SceneTree::queueFree(Node* n) {
+    frees_.push_back(n);
+}
+
+void SceneTree::walk(Node& n, double dt) {
+    if (n.isQueuedForDeletion()) return;
+    Lifetime alive = n.lifetime();
+    if (n.canProcess()) {
+        n.advance(dt);
+        if (!*alive) return;
+        n.process(dt);
+    }
+    // Index loop: children may be added while we walk; removals wait for the frame end.
+    for (std::size_t i = 0; i < n.children().size(); ++i) {
+        if (!*alive) return;
+        walk(*n.children()[i], dt);
+    }
+}
+
+void SceneTree::advance(double dt) {
+    time_ += dt;
+    ++frame_;
+    walking_ = true;
+    walk(*root_, dt);
+    walking_ = false;
+    flushFrees();
+    if (!pendingScene_.empty()) {
+        std::string next = std::move(pendingScene_);
+        pendingScene_.clear();
+        setScene(next);
+    }
+}
+
+void SceneTree::flushFrees() {
+    while (!frees_.empty()) {
+        auto batch = std::move(frees_);
+        frees_.clear();
+        // Children queued with their parent go with it; skip any already gone.
+        std::vector<std::weak_ptr<bool>> alive;
+        for (Node* n : batch) alive.push_back(n->lifetime());
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (alive[i].expired()) continue;
+            Node* n = batch[i];
+            if (n == scene_) scene_ = nullptr;
+            if (Node* p = n->parent()) p->detach(*n).reset();
+        }
+    }
+}
+
+long long SceneTree::unixTime() const {
+    if (fixedUnixTime_ != 0) return fixedUnixTime_;
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+struct Hit {
+    Node* node = nullptr;
+    int z = 0;
+    long order = 0;
+};
+
+void collectHits(Node& n, Vec2 p, int z, long& order, Hit& best) {
+    if (!n.visible() || n.isQueuedForDeletion()) return;
+    int myZ = z + n.zIndex;
+    ++order;
+    if (n.canProcess() && n.hitTest(p)) {
+        if (!best.node || myZ > best.z || (myZ == best.z && order > best.order))
+            best = {&n, myZ, order};
+    }
+    for (std::size_t i = 0; i < n.children().size(); ++i)
+        collectHits(*n.children()[i], p, myZ, order, best);
+}
+
+}  // namespace
+
+Node* SceneTree::topmostAt(Vec2 p) {
+    Hit best;
+    long order = 0;
+    collectHits(*root_, p, 0, order, best);
+    return best.node;
+}
+
+void SceneTree::pointerPress(Vec2 p) {
+    pointerPressed.emit(p);
+    Node* hit = topmostAt(p);
+    pressed_ = hit;
+    pressedAlive_ = hit ? hit->lifetime() : nullptr;
+    if (hit) hit->pointerDown(p);
+}
+
+void SceneTree::pointerRelease(Vec2 p) {
+    pointerReleased.emit(p);
+    Node* target = pressed_;
+    bool alive = pressedAlive_ && *pressedAlive_;
+    pressed_ = nullptr;
+    pressedAlive_.reset();
+    if (!target || !alive) return;
+    bool inside = target->canProcess() && target->isVisibleInTree() && target->hitTest(p);
+    target->pointerUp(p, inside);
+}
+
+bool SceneTree::tap(std::string_view path) {
+    Node* n = root_->find(path);
+    Vec2 p;
+    if (!n || !n->tapPoint(p)) {
+        console("nothing to tap at " + std::string(path));
+        return false;
+    }
+    tapAt(p);
+    return true;
+}
+
+void SceneTree::pointerMove(Vec2 p) {
+    if (pressed_ && pressedAlive_ && *pressedAlive_) pressed_->pointerDrag(p);
+}
+
+void SceneTree::tapAt(Vec2 p) {
+    pointerPress(p);
+    pointerRelease(p);
+}
+
+}  // namespace engine

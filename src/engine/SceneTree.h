@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Random.h"
+
+namespace engine {
+
+class SceneLoader;
+
+// The whole running game: the root node "/root" holding the long-lived services and the
+// current screen, the global pause, virtual time, input and screen changes.
+class SceneTree {
+  public:
+    SceneTree();
+    ~SceneTree();
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
+
+    Node& root() { return *root_; }
+    const Node& root() const { return *root_; }
+
+    // A service lives under /root beside the screen and survives screen changes.
+    Node& addService(std::unique_ptr<Node> service);
+
+    // Builds a screen now (used by the first screen and by tests).
+    using SceneFactory = std::function<std::unique_ptr<Node>(const std::string& path)>;
+    void setSceneFactory(SceneFactory f) { factory_ = std::move(f); }
+    bool setScene(const std::string& path);
+    // Replaces the whole screen at the end of the frame.
+    void changeScene(const std::string& path);
+    Node* currentScene() const { return scene_; }
+    const std::string& currentScenePath() const { return scenePath_; }
+
+    bool paused = false;
+
+    // Moves everything by dt seconds: timers, animations, per-frame updates, waits; then
+    // frees the nodes queued for deletion and carries out a requested screen change.
+    void advance(double dt);
+    double time() const { return time_; }
+    // The number of the frame being advanced, and whether the tree is walking it now:
+    // what starts during a walk begins to count on the next frame.
+    long frame() const { return frame_; }
+    bool walking() const { return walking_; }
+    // Unix seconds of the system clock; tests may fix it.
+    long long unixTime() const;
+    void setUnixTime(long long t) { fixedUnixTime_ = t; }
+
+    Random& random() { return random_; }
+
+    // Pointer in the 1024-unit logical space.
+    void pointerPress(Vec2 p);
+    void pointerRelease(Vec2 p);
+    void pointerMove(Vec2 p);
+    // Press and release on the centre of a node (tests), or at a point.
+    bool tap(std::string_view path);
+    void tapAt(Vec2 p);
+    Node* topmostAt(Vec2 p);
+
+    void queueFree(Node* n);
+
+    Signal<Vec2> pointerPressed;
+    Signal<Vec2> pointerReleased;
+
+  private:
+    void flushFrees();
+    void walk(Node& n, double dt);
+
+    std::unique_ptr<Node> root_;
+    Node* scene_ = nullptr;
+    std::string scenePath_;
+    std::string pendingScene_;
+    SceneFactory factory_;
+    std::vector<Node*> frees_;
+    double time_ = 0;
+    long frame_ = 0;
+    bool walking_ = false;
+    long long fixedUnixTime_ = 0;
+    Random random_;
+    Node* pressed_ = nullptr;
+    Lifetime pressedAlive_;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#include "services/Text.h"
+
+#include <string>
+
+#include "services/text/TextRows.h"
+
+namespace zibs {
+
+namespace text {
+
+void addRows(Text::Table& table, std::span<const Row> rows) {
+    for (const Row& row : rows) {
+        const std::string key = row.key;
+        table.emplace(key + 'F', row.fr);
+        table.emplace(key + 'E', row.en);
+        if (row.es != nullptr) table.emplace(key + 'S', row.es);
+        if (row.pt != nullptr) table.emplace(key + 'P', row.pt);
+    }
+}
+
+}  // namespace text
+
+namespace {
+
+// The letter that ends the entry keys of a language, or 0 for a language the table lacks.
+char letterOf(std::string_view langue) {
+    if (langue == "Francais") return 'F';
+    if (langue == "English") return 'E';
+    if (langue == "Español") return 'S';
+    if (langue == "Português") return 'P';
+    return 0;
+}
+
+}  // namespace
+
+Text::Text() {
+    text::addCalls(data_);
+    text::addMenus(data_);
+    text::addAchievements(data_);
+    text::addRounds(data_);
+    text::addPreMatch(data_);
+    text::addOpponents(data_);
+    text::addTutorial(data_);
+    text::addMessages(data_);
+}
+
+std::string Text::text(std::string_view key, std::string_view langue) const {
+    const char letter = letterOf(langue);
+    if (letter == 0) return {};
+    std::string entry(key);
+    entry += letter;
+    auto it = data_.find(entry);
+    return it == data_.end() ? std::string() : it->second;
+}
+
+bool Text::search(int message, int indice) const {
+    const std::string base = "Message" + std::to_string(message) + "-" + std::to_string(indice);
+    return data_.contains(base + 'F') || data_.contains(base + 'E');
+}
+
+}  // namespace zibs

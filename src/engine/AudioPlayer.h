@@ -35,7 +35,7 @@ class AudioPlayer : public Node {
     // The gain in [0, 1] for a level in decibels; the loudest level the game uses maps to 1
     // so that nothing clips.
     static double gainFor(double db);
-    static constexpr double kHeadroomDb = 15;
+    static constexpr double kHeadroomDb = 5;
 
     void play(double from = 0);
     void stop();

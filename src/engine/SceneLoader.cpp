@@ -95,6 +95,7 @@ std::unique_ptr<Node> SceneLoader::make(const nlohmann::json& node) const {
 }
 
 std::unique_ptr<Node> SceneLoader::build(const nlohmann::json& node) const {
+    if (node.contains("include")) return buildIncluded(node);
     auto n = make(node);
     n->setName(node.value("name", "Node"));
     if (node.contains("pause")) n->pauseMode = pauseFrom(node["pause"].get<std::string>());
@@ -103,6 +104,25 @@ std::unique_ptr<Node> SceneLoader::build(const nlohmann::json& node) const {
     if (node.contains("children"))
         for (auto& c : node["children"]) n->addChild(build(c));
     return n;
+}
+
+// A node made from another scene file: that file's tree, renamed and with the properties
+// of the including node laid over its own.
+std::unique_ptr<Node> SceneLoader::buildIncluded(const nlohmann::json& node) const {
+    std::string path = node["include"].get<std::string>();
+    std::ifstream in(folder_ + "/" + path + ".json");
+    nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    if (j.is_discarded() || !j.is_object()) {
+        console("cannot include " + path);
+        auto empty = std::make_unique<Node>();
+        empty->setName(node.value("name", "Node"));
+        return empty;
+    }
+    if (node.contains("name")) j["name"] = node["name"];
+    if (node.contains("pause")) j["pause"] = node["pause"];
+    if (node.contains("props"))
+        for (auto& [k, v] : node["props"].items()) j["props"][k] = v;
+    return build(j);
 }
 
 void SceneLoader::applyProps(Node& n, const nlohmann::json& props) const {

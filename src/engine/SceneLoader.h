@@ -37,6 +37,7 @@ class SceneLoader {
 
   private:
     std::unique_ptr<Node> make(const nlohmann::json& node) const;
+    std::unique_ptr<Node> buildIncluded(const nlohmann::json& node) const;
     void applyProps(Node& n, const nlohmann::json& props) const;
     void addAnimations(Node& n, const nlohmann::json& anims) const;
 

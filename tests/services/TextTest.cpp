@@ -38,9 +38,9 @@ std::size_t characters(const std::string& s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::size_t count(const std::string& s, std::string_view piece) {
+std::size_t count(const std::string& s, std::string_view needle) {
     std::size_t n = 0;
-    for (auto at = s.find(piece); at != std::string::npos; at = s.find(piece, at + piece.size())) {
+    for (auto at = s.find(needle); at != std::string::npos; at = s.find(needle, at + needle.size())) {
         ++n;
     }
     return n;

@@ -1,0 +1,96 @@
+#include "engine/Storage.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Writes every byte, going on after short writes and interruptions.
+bool writeAll(int fd, std::string_view content) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeAndSync(const std::filesystem::path& file, std::string_view content) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = writeAll(fd, content) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+}  // namespace
+
+std::filesystem::path userDataDir() {
+    char* raw = SDL_GetPrefPath("Plimo", "Zibs");
+    if (raw == nullptr) {
+        console(std::string("no user data folder: ") + SDL_GetError());
+        return std::filesystem::path(".");
+    }
+    std::filesystem::path dir(raw);
+    SDL_free(raw);
+    return dir;
+}
+
+bool readFile(const std::filesystem::path& file, std::string& out) {
+    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
+    if (!f) return false;
+    std::string text;
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f.get())) > 0) text.append(buffer, n);
+    if (std::ferror(f.get())) return false;
+    out = std::move(text);
+    return true;
+}
+
+bool writeFileAtomic(const std::filesystem::path& file, std::string_view content) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    std::error_code ec;
+    if (!writeAndSync(temp, content)) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, file, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool setAside(const std::filesystem::path& file) {
+    std::filesystem::path aside = file;
+    aside += ".damaged";
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return false;
+    console("kept the unreadable file as " + aside.string());
+    return true;
+}
+
+}  // namespace engine

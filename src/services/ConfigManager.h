@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/Storage.h"
+#include "services/Setting.h"
+
+namespace zibs {
+
+// The game's settings, shared by every screen for the whole run and kept in config.ini.
+// Screens read and assign the members directly and call saveConfig() after a change.
+class ConfigManager {
+  public:
+    // Loads the file at once; the location is fixed from then on.
+    explicit ConfigManager(std::filesystem::path file = engine::userDataDir() / "config.ini");
+
+    Setting langue;           // "Francais": language of every text
+    Setting musique;          // 3: music level, 1 = silent
+    Setting son;              // 3: sound-effect level, 1 = silent
+    Setting vitesse;          // 2: carried through the file
+    Setting difficulte;       // 1: 1 Normal, 2 Expert
+    Setting pointPourGagner;  // 5: carried through the file
+    Setting math;             // false: card variant switch
+    Setting signe;            // 1: the human side's secret sign, 1 to 4
+    Setting tournoi;          // 0: 0 Training, 1 Challenge, 2 Adventure
+    Setting adversaire;       // 0: opponent pair, 0 to 14
+    Setting page;             // 0: page of the achievements screen
+    Setting tuto;             // false: carried through the file
+
+    // Sets every setting from the file, or from its default when the file lacks it.
+    // Never writes the file.
+    void loadConfig();
+    // Writes all twelve settings over the file, and nothing else.
+    void saveConfig();
+
+    const std::filesystem::path& file() const { return file_; }
+
+  private:
+    std::filesystem::path file_;
+};
+
+}  // namespace zibs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Node.h"
+#include "engine/SceneTree.h"
+
+namespace zibs {
+
+class ConfigManager;
+class GameDataManager;
+class Text;
+class Audio;
+
+// The four global services live under /root, outside every screen, for the whole run.
+// Any node in the tree reaches them through these lookups.
+ConfigManager& config(const engine::Node& from);
+GameDataManager& gameData(const engine::Node& from);
+const Text& texts(const engine::Node& from);
+Audio& audio(const engine::Node& from);
+
+// Creates the services in their start-up order: the settings first (the save record's
+// upgrade writes two settings), then the save record, the text table and the audio.
+void installServices(engine::SceneTree& tree);
+
+}  // namespace zibs

@@ -1,0 +1,182 @@
+#include "table/OpponentProfile.h"
+
+#include <array>
+#include <optional>
+
+#include "engine/Log.h"
+
+namespace zibs {
+namespace {
+
+// A pair's own values; an empty entry keeps the default.
+struct PairRow {
+    std::optional<int> timeChrono{};
+    std::vector<int> timeBeforeAction{};  // uniform pick among these
+    std::optional<double> playerSpeed{};
+    std::optional<int> lookAtMe{};
+    bool pasDeSigne = false;
+    bool telepathie = false;
+    bool afraidPartner = false;
+    bool partnerOnlyHand = false;
+    bool echangeCarteTriche = false;
+    bool surdoue = false;
+    std::optional<int> probaCZ{};
+    std::optional<int> probaZibs{};
+    std::optional<double> vitesseZibs{};
+    std::optional<double> vitesseCZ{};
+    std::array<int, 4> signs{};  // sign numbers 1 to 10; 0 is a pair without visible signs
+};
+
+const std::array<PairRow, kPairCount>& pairRows() {
+    static const std::array<PairRow, kPairCount> rows{{
+        /* 0 */ {.signs = {5, 4, 2, 3}},
+        /* 1 */ {.partnerOnlyHand = true, .signs = {6, 4, 2, 3}},
+        /* 2 */ {.afraidPartner = true, .signs = {5, 1, 7, 3}},
+        /* 3 */
+        {.timeBeforeAction = {1},
+         .playerSpeed = 1.5,
+         .surdoue = true,
+         .probaCZ = 102,
+         .probaZibs = 102,
+         .signs = {6, 1, 5, 4}},
+        /* 4 */ {.pasDeSigne = true, .telepathie = true, .probaZibs = 30, .signs = {0, 0, 0, 0}},
+        /* 5 */ {.lookAtMe = 9, .signs = {6, 2, 5, 3}},
+        /* 6 */ {.timeChrono = 5, .timeBeforeAction = {1}, .playerSpeed = 2, .signs = {6, 1, 8, 3}},
+        /* 7 */ {.pasDeSigne = true, .signs = {0, 0, 0, 0}},
+        /* 8 */ {.timeBeforeAction = {3, 4}, .probaCZ = 35, .probaZibs = 40, .signs = {2, 6, 5, 1}},
+        /* 9 */ {.echangeCarteTriche = true, .signs = {5, 6, 3, 2}},
+        /* 10 */
+        {.timeBeforeAction = {3, 4},
+         .playerSpeed = 0.5,
+         .probaCZ = 50,
+         .vitesseZibs = 5,
+         .vitesseCZ = 5,
+         .signs = {6, 5, 9, 2}},
+        /* 11 */ {.signs = {1, 3, 8, 10}},
+        /* 12 */ {.playerSpeed = 10, .signs = {6, 2, 5, 3}},
+        /* 13 */ {.probaCZ = 102, .vitesseZibs = 1, .vitesseCZ = 1, .signs = {5, 2, 3, 1}},
+        /* 14 */
+        {.timeChrono = 10,
+         .timeBeforeAction = {1},
+         .playerSpeed = 2,
+         .lookAtMe = 7,
+         .probaCZ = 102,
+         .probaZibs = 102,
+         .vitesseZibs = 1.5,
+         .vitesseCZ = 1.5,
+         .signs = {4, 3, 6, 5}},
+    }};
+    return rows;
+}
+
+// Where a pair's figure, dealt cards and Freeze snow go, for the left seat.
+struct ArtRow {
+    FigureLayout figure;
+    Vec2 card;
+    Vec2 snowPosition;
+    Vec2 snowScale;
+    double snowRotation;
+};
+
+const std::array<ArtRow, kPairCount>& artRows() {
+    static const std::array<ArtRow, kPairCount> rows{{
+        {{1, 0, {71, 325}, {69, 322}, false}, {150, 297.5}, {-802, 335}, {0.381, 0.587}, -15.6},
+        {{1, 2, {110, 240}, {126, 283}, false}, {155, 335}, {-807, 343}, {0.381, 0.587}, 0},
+        {{1, 3, {50, 330}, {126, 283}, false}, {135, 290}, {-790, 297}, {0.25, 0.5}, -15.6},
+        {{1, 5, {100, 245}, {188, 308}, false}, {140, 325}, {-766, 358}, {0.15, 0.3}, -25.9},
+        {{1, 1, {95, 290}, {128, 329}, false}, {136, 319}, {-807, 364}, {0.25, 0.3}, -15.6},
+        {{1, 6, {100, 270}, {153, 322}, false}, {165, 325}, {-784, 354}, {0.3, 0.5}, -15},
+        {{1, 4, {95, 255}, {138, 314}, false}, {225, 345}, {-760, 333}, {0.4, 0.6}, 0},
+        {{2, 0, {158, 358}, {152, 297}, false}, {230, 320}, {-740, 315}, {0.35, 0.5}, -5},
+        {{2, 1, {158, 282}, {215, 252}, false}, {153, 320}, {-777, 182}, {0.2, 0.4}, 0},
+        {{2, 2, {123, 259}, {166, 264}, false}, {158, 310}, {-779, 321}, {0.25, 0.4}, 0},
+        {{2, 3, {70, 265}, {124, 293}, false}, {188, 350}, {-770, 342}, {0.35, 0.5}, 21},
+        {{2, 4, {134, 296}, {165, 288}, false}, {205, 340}, {-747, 346}, {0.35, 0.4}, -5},
+        {{2, 5, {102, 285}, {114, 293}, false}, {150, 340}, {-794, 341}, {0.35, 0.4}, -5},
+        {{2, 6, {141, 279}, {68, 265}, false}, {175, 335}, {-778, 337}, {0.3, 0.45}, 5},
+        {{2, 7, {14, 282}, {141, 325}, true}, {195, 350}, {-754, 363}, {0.35, 0.45}, -5},
+    }};
+    return rows;
+}
+
+int checkedPair(int pair) {
+    if (pair >= 0 && pair < kPairCount) return pair;
+    engine::console("opponent pair " + std::to_string(pair) +
+                    " does not exist; playing against pair 0");
+    return 0;
+}
+
+void drawDefaults(OpponentProfile& p, engine::Random& random) {
+    std::vector<int> delays{1, 2, 3};
+    p.TimeBeforeAction = random.choose(delays);
+    p.VitesseZibsQuandSigneAdverse = random.whole(2, 6);
+    p.VitesseCZAdverse = random.whole(2, 4);
+}
+
+void applyRow(OpponentProfile& p, const PairRow& row, engine::Random& random) {
+    p.TimeChrono = row.timeChrono.value_or(p.TimeChrono);
+    if (!row.timeBeforeAction.empty()) {
+        std::vector<int> choices = row.timeBeforeAction;
+        p.TimeBeforeAction = random.choose(choices);
+    }
+    p.PlayerSpeed = row.playerSpeed.value_or(p.PlayerSpeed);
+    p.LookAtMe = row.lookAtMe.value_or(p.LookAtMe);
+    p.PasDeSigne = row.pasDeSigne;
+    p.Telepathie = row.telepathie;
+    p.AfraidPartner = row.afraidPartner;
+    p.PartnerOnlyHand = row.partnerOnlyHand;
+    p.EchangeCarteTriche = row.echangeCarteTriche;
+    p.flagSurdoue = row.surdoue;
+    p.probaCZQuandJeFaisSigne = row.probaCZ.value_or(p.probaCZQuandJeFaisSigne);
+    p.ProbaZibsQuandSigneAdverse = row.probaZibs.value_or(p.ProbaZibsQuandSigneAdverse);
+    p.VitesseZibsQuandSigneAdverse = row.vitesseZibs.value_or(p.VitesseZibsQuandSigneAdverse);
+    p.VitesseCZAdverse = row.vitesseCZ.value_or(p.VitesseCZAdverse);
+}
+
+void applyArt(OpponentProfile& p, const ArtRow& art) {
+    p.CardPosition = art.card;
+    p.SnowPosition = art.snowPosition;
+    p.SnowScale = art.snowScale;
+    p.SnowRotation = art.snowRotation;
+}
+
+void nameSigns(OpponentProfile& p, const PairRow& row,
+               const std::function<std::string(int)>& signName) {
+    p.SignalTab.clear();
+    for (int sign : row.signs) {
+        p.SignalTab.push_back(sign != 0 && signName ? signName(sign) : std::string());
+    }
+}
+
+}  // namespace
+
+OpponentProfile makeProfile(int pair, engine::Random& random,
+                            const std::function<std::string(int signNumber)>& signName) {
+    const int index = checkedPair(pair);
+    OpponentProfile profile;
+    random.seedFromClock();
+    drawDefaults(profile, random);
+    applyRow(profile, pairRows()[index], random);
+    applyArt(profile, artRows()[index]);
+    nameSigns(profile, pairRows()[index], signName);
+    return profile;
+}
+
+FigureLayout figureLayout(int pair) {
+    return artRows()[checkedPair(pair)].figure;
+}
+
+std::string bodyPicture(const FigureLayout& f) {
+    return f.bodySheet == 2 ? "image/CorpsGauche2.png" : "image/CorpsGauche.png";
+}
+
+std::string armPicture(const FigureLayout& f) {
+    if (f.arms3) return "image/BrasGauche3.png";
+    return f.bodySheet == 2 ? "image/BrasGauche2.png" : "image/BrasGauche.png";
+}
+
+std::string figureNodeName(int pair, int seat) {
+    return "Scene/Player" + std::to_string(pair) + std::to_string(seat);
+}
+
+}  // namespace zibs

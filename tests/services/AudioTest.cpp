@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/SceneTree.h"
+#include "services/Audio.h"
+#include "services/ConfigManager.h"
+#include "services/Services.h"
+#include "support/TempDataDir.h"
+
+using namespace zibs;
+
+namespace {
+
+struct AudioFixture {
+    TempDataDir dir;
+    engine::SceneTree tree;
+    AudioFixture() { installServices(tree); }
+    Audio& a() { return audio(tree.root()); }
+    ConfigManager& c() { return config(tree.root()); }
+    void run(double s) {
+        for (int i = 0; i < static_cast<int>(s * 20 + 0.5); ++i) tree.advance(0.05);
+    }
+};
+
+}  // namespace
+
+TEST(Audio, VolumeClassesFollowTheLevels) {
+    EXPECT_DOUBLE_EQ(Audio::musicVolume(3), -15);
+    EXPECT_DOUBLE_EQ(Audio::cueVolume(3, false), -5);
+    EXPECT_DOUBLE_EQ(Audio::cueVolume(3, true), 5);
+    // The loudest level the sliders reach never goes past full gain.
+    EXPECT_LE(engine::AudioPlayer::gainFor(Audio::cueVolume(Audio::kMaxLevel, true)), 1.0);
+    EXPECT_LT(engine::AudioPlayer::gainFor(Audio::musicVolume(3)),
+              engine::AudioPlayer::gainFor(Audio::cueVolume(3, false)));
+}
+
+TEST(Audio, LevelOneIsSilent) {
+    AudioFixture f;
+    f.c().son = 1;
+    f.a().play("Clic");
+    f.a().play("Musique");
+    EXPECT_FALSE(f.a().isPlaying("Clic"));
+    EXPECT_TRUE(f.a().isPlaying("Musique"));
+    f.a().player("Musique")->stop();
+    f.c().son = 3;
+    f.c().musique = 1;
+    f.a().play("MusiqueMenu");
+    f.a().play("Win");
+    EXPECT_FALSE(f.a().isPlaying("MusiqueMenu"));
+    EXPECT_TRUE(f.a().isPlaying("Win"));
+    EXPECT_DOUBLE_EQ(f.a().player("Win")->volumeDb, 5);
+}
+
+TEST(Audio, SliderFromOneStartsTheTrackAndPlayingTrackKeepsItsPlace) {
+    AudioFixture f;
+    f.c().musique = 1;
+    f.a().changeVolumeMusique("MusiqueMenu", 3);
+    EXPECT_TRUE(f.a().isPlaying("MusiqueMenu"));
+    EXPECT_DOUBLE_EQ(f.a().player("MusiqueMenu")->volumeDb, -15);
+    f.run(2);
+    f.c().musique = 4.0;
+    f.a().play("MusiqueMenu");
+    EXPECT_DOUBLE_EQ(f.a().player("MusiqueMenu")->volumeDb, -15);
+    EXPECT_GT(f.a().player("MusiqueMenu")->playbackPosition(), 1.9);
+    f.a().changeVolumeMusique("MusiqueMenu", 1);
+    EXPECT_FALSE(f.a().isPlaying("MusiqueMenu"));
+}
+
+TEST(Audio, CueAskedAgainStartsOverFromItsBeginning) {
+    AudioFixture f;
+    f.a().play("TicTac");
+    f.run(0.1);
+    EXPECT_GT(f.a().player("TicTac")->playbackPosition(), 0);
+    f.a().play("TicTac");
+    EXPECT_DOUBLE_EQ(f.a().player("TicTac")->playbackPosition(), 0);
+}
+
+TEST(Audio, CrossFadeLowersTheOldTrackBy40dBOverOneSecondEvenWhilePaused) {
+    AudioFixture f;
+    f.a().play("Musique");
+    f.tree.paused = true;
+    f.a().PlayToMenuMusique();
+    f.run(0.5);
+    EXPECT_NEAR(f.a().player("Musique")->volumeDb, -35, 1.0);
+    EXPECT_FALSE(f.a().isPlaying("MusiqueMenu"));
+    f.run(0.6);
+    EXPECT_FALSE(f.a().isPlaying("Musique"));
+    EXPECT_TRUE(f.a().isPlaying("MusiqueMenu"));
+    EXPECT_DOUBLE_EQ(f.a().player("MusiqueMenu")->volumeDb, -15);
+}
+
+TEST(Audio, TrackRestartsAtItsEndUnlessAStopWasAsked) {
+    AudioFixture f;
+    f.a().play("Musique");
+    double length = f.a().player("Musique")->length();
+    ASSERT_GT(length, 10);
+    f.run(length + 0.5);
+    EXPECT_TRUE(f.a().isPlaying("Musique"));
+    EXPECT_LT(f.a().player("Musique")->playbackPosition(), 1);
+    f.a().stopMusique = true;
+    f.run(length + 0.5);
+    EXPECT_FALSE(f.a().isPlaying("Musique"));
+    EXPECT_FALSE(f.a().stopMusique);
+}

@@ -1,0 +1,91 @@
+#include "Jobs.h"
+
+#include "Bodies.h"
+#include "Cards.h"
+#include "Characters.h"
+#include "HeadSheets.h"
+#include "Table.h"
+#include "Ui.h"
+
+namespace artgen {
+
+namespace {
+
+void addCardsAndTable(std::vector<Job>& jobs) {
+    jobs.push_back({"Cartes.png", 9 * kCardW, 6 * kCardH, paintCardSheet});
+    jobs.push_back({"Pile.png", 150, 206, paintStockPile});
+    jobs.push_back({"Select.png", 150, 206, paintSelect});
+    jobs.push_back({"Table.png", 940, 330, paintTable});
+    jobs.push_back({"Chaise.png", 220, 200, paintChair});
+    jobs.push_back({"Fond0.png", 960, 650, paintCafeRoom});
+    jobs.push_back({"Fond1.png", 1080, 740, paintBombRoom});
+    jobs.push_back({"Fond2.png", 1080, 940, paintSwirlRoom});
+    jobs.push_back({"Fond-1.png", 1100, 1000, paintClassroom});
+}
+
+void addFigures(std::vector<Job>& jobs) {
+    for (int pair = 0; pair < kPairCount; ++pair) {
+        for (int seat : {1, 3}) {
+            jobs.push_back(
+                {"Perso" + std::to_string(pair) + "-" + std::to_string(seat) + "-Head.png", 540,
+                 200, [pair, seat](const Canvas& c) { paintOpponentHeads(c, pair, seat); }});
+        }
+        jobs.push_back({"Eux" + std::to_string(pair) + ".png", 720, 120,
+                        [pair](const Canvas& c) { paintTheirFaces(c, pair); }});
+    }
+    jobs.push_back({"Partenaire-Head.png", 540, 200, paintPartnerHeads});
+    jobs.push_back({"Nous.png", 360, 120, paintOurFaces});
+    jobs.push_back(
+        {"CorpsGauche.png", 8 * 220, 300, [](const Canvas& c) { paintBodySheet(c, 1); }});
+    jobs.push_back(
+        {"CorpsGauche2.png", 8 * 220, 300, [](const Canvas& c) { paintBodySheet(c, 2); }});
+    jobs.push_back({"BrasGauche.png", 16 * 160, 160, [](const Canvas& c) { paintArmSheet(c, 1); }});
+    jobs.push_back(
+        {"BrasGauche2.png", 16 * 160, 160, [](const Canvas& c) { paintArmSheet(c, 2); }});
+    jobs.push_back({"BrasGauche3.png", 2 * 160, 160, paintChampionArms});
+    jobs.push_back({"CorpsFace.png", 240, 200, paintPartnerBody});
+    jobs.push_back({"BrasFace.png", 2 * 260, 120, paintPartnerArms});
+}
+
+void addControls(std::vector<Job>& jobs) {
+    const auto button = [](std::uint32_t colour) {
+        return [colour](const Canvas& c) { paintButton(c, Rgb::hex(colour)); };
+    };
+    jobs.push_back({"BoutonStart.png", 200, 70, button(0x35b24a)});
+    jobs.push_back({"BoutonSigne.png", 200, 70, button(0x2f8ae0)});
+    jobs.push_back({"BoutonZibs.png", 200, 70, button(0xf28a1e)});
+    jobs.push_back({"BoutonDZ.png", 200, 70, button(0x8a44d0)});
+    jobs.push_back({"BoutonCZ.png", 200, 70, button(0xe0343a)});
+    jobs.push_back({"BoutonContinuer.png", 240, 76, button(0x35b24a)});
+    jobs.push_back({"BoutonRetour.png", 240, 76, button(0xa8605e)});
+    jobs.push_back({"Bulle.png", 260, 150, paintBubble});
+    jobs.push_back({"Popup.png", 780, 560, paintPopup});
+    jobs.push_back({"Header.png", 520, 90, paintHeader});
+    jobs.push_back({"Fleche.png", 90, 90, paintArrow});
+    jobs.push_back({"TopMenu.png", 1024, 64, paintTopMenu});
+    jobs.push_back({"Vie.png", 110, 56, paintLives});
+    jobs.push_back({"Compteur.png", 170, 52, paintCounter});
+}
+
+void addEffects(std::vector<Job>& jobs) {
+    jobs.push_back({"Chrono.png", 7 * 200, 3 * 200, paintChrono});
+    jobs.push_back({"Bombe.png", 200, 200, paintBomb});
+    jobs.push_back({"Explosion.png", 600, 600, paintExplosion});
+    jobs.push_back({"Confetti.png", 4 * 24, 24, paintConfetti});
+    jobs.push_back({"Etoile.png", 64, 64, paintStar});
+    jobs.push_back({"Etoile2.png", 64, 64, paintMedal});
+    jobs.push_back({"Chiffres.png", 8 * 80, 2 * 100, paintDigits});
+}
+
+}  // namespace
+
+std::vector<Job> allJobs() {
+    std::vector<Job> jobs;
+    addCardsAndTable(jobs);
+    addFigures(jobs);
+    addControls(jobs);
+    addEffects(jobs);
+    return jobs;
+}
+
+}  // namespace artgen

@@ -3,12 +3,32 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csignal>
 
 #include "engine/Log.h"
 
 namespace engine {
 
+namespace {
+
+// Set by Ctrl+C or a polite kill from the desktop; the loop ends the run cleanly.
+std::atomic<bool>& quitRequested() {
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+extern "C" void onQuitSignal(int) {
+    quitRequested() = true;
+}
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+}  // namespace
+
 GameWindow::GameWindow() {
+    std::signal(SIGINT, onQuitSignal);
+    std::signal(SIGTERM, onQuitSignal);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         console(std::string("cannot start video: ") + SDL_GetError());
         return;
@@ -38,6 +58,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::handleEvents(SceneTree& tree) {
+    if (quitRequested()) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -86,6 +107,9 @@ void GameWindow::run(SceneTree& tree, long maxFrames) {
         last = now;
         tree.advance(dt);
         renderOnce(tree);
+        // Without vertical sync the loop would spin; keep to about 60 frames a second.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -21,6 +22,21 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
     children_.push_back(std::move(child));
     if (tree_) c.enterTree(tree_);
     return c;
+}
+
+Node& Node::addChildAt(std::unique_ptr<Node> child, std::size_t index) {
+    Node& c = *child;
+    c.parent_ = this;
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    if (tree_) c.enterTree(tree_);
+    return c;
+}
+
+std::size_t Node::indexOf(const Node& child) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == &child) return i;
+    return children_.size();
 }
 
 void Node::queueFree() {

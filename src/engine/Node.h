@@ -35,6 +35,9 @@ class Node {
     const Lifetime& lifetime() const { return lifetime_; }
 
     Node& addChild(std::unique_ptr<Node> child);
+    // Inserts before the child at `index` (at the end when past it): draws below it.
+    Node& addChildAt(std::unique_ptr<Node> child, std::size_t index);
+    std::size_t indexOf(const Node& child) const;
     template <class T, class... A>
     T& add(A&&... args) {
         return static_cast<T&>(addChild(std::make_unique<T>(std::forward<A>(args)...)));

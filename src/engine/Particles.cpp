@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void Particles::spawn(Piece& p) {
+void Particles::spawn(Flake& p) {
     std::uniform_real_distribution<double> u(-1, 1);
     p.at = {u(gen_) * spread.x / 2, u(gen_) * spread.y / 2};
     p.velocity = {u(gen_) * speed * 0.6, -speed * (0.6 + 0.4 * (u(gen_) + 1) / 2)};

@@ -26,14 +26,14 @@ class Particles : public Node {
     bool setProperty(std::string_view n, const Value& v) override;
 
   private:
-    struct Piece {
+    struct Flake {
         Vec2 at, velocity;
         double age = 0, spin = 0, angle = 0;
         int frame = 0;
     };
-    void spawn(Piece& p);
+    void spawn(Flake& p);
 
-    std::vector<Piece> pieces_;
+    std::vector<Flake> pieces_;
     std::minstd_rand gen_{7};
 };
 

@@ -1,0 +1,109 @@
+#include "menus/TopMenu.h"
+
+#include <charconv>
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Log.h"
+#include "engine/SceneTree.h"
+
+namespace zibs {
+
+namespace {
+
+// Lives are unlimited: the lives button never shows a count.
+constexpr const char* kUnlimited = "∞";
+
+}  // namespace
+
+void TopMenu::HideEtoile() {
+    showCounter("Etoile", false);
+}
+void TopMenu::HideEtoile2() {
+    showCounter("Etoile2", false);
+}
+void TopMenu::ShowEtoile() {
+    showCounter("Etoile", true);
+}
+void TopMenu::ShowEtoile2() {
+    showCounter("Etoile2", true);
+}
+
+void TopMenu::SetValueEtoile(int value) {
+    setCounter("Etoile", std::to_string(value));
+}
+void TopMenu::SetValueEtoile(const std::string& value) {
+    setCounter("Etoile", value);
+}
+void TopMenu::SetValueEtoile2(int value) {
+    setCounter("Etoile2", std::to_string(value));
+}
+void TopMenu::SetValueEtoile2(const std::string& value) {
+    setCounter("Etoile2", value);
+}
+
+int TopMenu::GetValueEtoile() const {
+    return counter("Etoile");
+}
+int TopMenu::GetValueEtoile2() const {
+    return counter("Etoile2");
+}
+
+int TopMenu::counterValue(const std::string& text) {
+    if (text.empty() || text == "-") return 0;
+    int value = 0;
+    const char* end = text.data() + text.size();
+    auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) {
+        engine::console("top bar counter shows \"" + text + "\", which is no number: read as 0");
+        return 0;
+    }
+    return value;
+}
+
+void TopMenu::showCounter(const char* name, bool shown) {
+    if (auto* c = find(name)) c->setVisible(shown);
+}
+
+void TopMenu::setCounter(const char* name, const std::string& text) {
+    if (auto* l = findAs<engine::Label>(std::string(name) + "/Label")) l->text = text;
+}
+
+int TopMenu::counter(const char* name) const {
+    auto* l = findAs<engine::Label>(std::string(name) + "/Label");
+    return l ? counterValue(l->text) : 0;
+}
+
+// The pre-match screen is the one screen whose root is named `Control`.
+bool TopMenu::onPreMatchScreen() const {
+    const engine::Node* n = this;
+    while (n->parent() && n->parent()->parent()) n = n->parent();
+    return n->parent() && n->name() == "Control";
+}
+
+void TopMenu::beat() {
+    auto* heart = findAs<engine::AnimationPlayer>("Animations/Coeur");
+    if (!heart || !heart->has("Coeur")) return;
+    heart->finished.connect(lifetime(), [heart](const std::string&) { heart->play("Coeur"); });
+    heart->play("Coeur");
+}
+
+void TopMenu::openLives() {
+    auto* lives = find("../PopupVie");
+    if (!lives) {
+        engine::console("the lives popup is not on this screen: lives are unlimited anyway");
+        return;
+    }
+    tree()->paused = true;
+    lives->show();
+}
+
+void TopMenu::ready() {
+    if (auto* l = findAs<engine::Label>("Vie/Label")) l->text = kUnlimited;
+    if (auto* vie = findAs<engine::Button>("Vie"))
+        vie->pressed.connect(lifetime(), [this] { openLives(); });
+    if (onPreMatchScreen()) beat();
+}
+
+}  // namespace zibs

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "table/Deck.h"
+
+namespace engine {
+class Node;
+}
+
+namespace zibs {
+
+class GameTable;
+
+// Four of a kind in a computer seat's hand: the four values are equal.
+bool holdsFour(const Deck& deck, int seat);
+// The human's test, where each joker counts as every value.
+bool humanHoldsFour(const Deck& deck);
+
+// The human's three call buttons and the big announcement that follows each.
+void _on_Zibs_pressed(GameTable& t);
+void _on_Double_Zibs_pressed(GameTable& t);
+void _on_Contre_Zibs_pressed(GameTable& t);
+void annonce(GameTable& t, const std::string& kind);
+void connectCallButtons(GameTable& t);
+
+}  // namespace zibs

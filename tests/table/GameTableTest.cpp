@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "support/TableFixture.h"
+#include "table/Chrono.h"
+#include "table/StartNext.h"
+
+using namespace zibs;
+
+namespace {
+
+void freezeAll(TableFixture& f) {
+    f.table().Player1State = 0;
+    f.table().Player2State = 0;
+    f.table().Player3State = 0;
+}
+
+engine::Button& startButton(TableFixture& f) {
+    return *f.as<engine::Button>("Start Next");
+}
+std::string caption(TableFixture& f) {
+    return f.as<engine::Label>("Start Next/Label")->text;
+}
+std::string resume(TableFixture& f) {
+    return f.as<engine::Label>("Popup/Column/Resume")->text;
+}
+double pause(TableFixture& f) {
+    return f.table().profile.TimeBeforeAction;
+}
+
+// Opens the table with the computers frozen, so that each pass is one wait long.
+void startFrozen(TableFixture& f, int tournoi = 0, int pair = 0, int variant = 0) {
+    f.open(tournoi, pair, variant);
+    f.closeSignPopup();
+    freezeAll(f);
+    f.run(16);
+    f.tap("Start Next");
+}
+
+}  // namespace
+
+TEST(GameTable, StartBecomesUsableFifteenSecondsIntoTheDeal) {
+    TableFixture f;
+    f.open();
+    f.closeSignPopup();
+    f.run(14.8);
+    EXPECT_TRUE(startButton(f).disabled);
+    EXPECT_EQ(caption(f), "Start");
+    f.run(0.4);
+    EXPECT_FALSE(startButton(f).disabled);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(f.node("Sprite" + std::to_string(i))->visible());
+}
+
+TEST(GameTable, FirstStartGivesTheProvisionalPointAndThePassEnablesNext) {
+    TableFixture f;
+    startFrozen(f);
+    EXPECT_EQ(f.data().whole("TrainingScore2"), 1);
+    EXPECT_EQ(f.as<StartNext>("Start Next")->compt, 1);
+    EXPECT_TRUE(startButton(f).disabled);
+    EXPECT_EQ(caption(f), "-");
+    f.run(pause(f) + 0.1);
+    EXPECT_FALSE(startButton(f).disabled);
+    EXPECT_EQ(caption(f), "SUIVANT");
+    auto* chrono = f.as<Chrono>("Chrono");
+    EXPECT_FALSE(chrono->isStopped());
+    EXPECT_EQ(chrono->timeLeft, f.table().profile.TimeChrono);
+}
+
+TEST(GameTable, ASwapBetweenHandAndMiddleTakesOverARunningPass) {
+    TableFixture f;
+    startFrozen(f, 0, 8);  // a slow pair: the middle is in before the pass ends
+    ASSERT_GE(pause(f), 3);
+    f.run(1.2);
+    std::string hand = f.jeu().cartes()[0], middle = f.jeu().cartes()[16];
+    f.tap("Sprite0/TouchButton");
+    f.tap("Sprite16/TouchButton");
+    EXPECT_EQ(f.jeu().cartes()[0], middle);
+    EXPECT_EQ(f.jeu().cartes()[16], hand);
+    EXPECT_EQ(f.table().MultipleThread, 2);
+    f.run(pause(f) - 1.2 + 0.1);  // the old pass wakes, sees the newer one and steps aside
+    EXPECT_EQ(f.table().MultipleThread, 1);
+    EXPECT_TRUE(startButton(f).disabled);
+    f.run(1.2);
+    EXPECT_FALSE(startButton(f).disabled);
+    EXPECT_EQ(f.table().MultipleThread, 0);
+}
+
+TEST(GameTable, ASwapWithinTheHandStartsNoPass) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    f.tap("Sprite0/TouchButton");
+    f.tap("Sprite2/TouchButton");
+    EXPECT_EQ(f.table().MultipleThread, 0);
+    EXPECT_FALSE(startButton(f).disabled);
+    EXPECT_FALSE(f.as<Chrono>("Chrono")->isStopped());
+}
+
+TEST(GameTable, TheStockIsARingThatBringsTheFirstMiddleBackAfterNineNexts) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    std::vector<std::string> first(f.jeu().cartes().begin() + 16, f.jeu().cartes().begin() + 20);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_FALSE(startButton(f).disabled) << i;
+        f.tap("Start Next");
+        f.run(1.1 + pause(f) + 0.1);
+    }
+    std::vector<std::string> now(f.jeu().cartes().begin() + 16, f.jeu().cartes().begin() + 20);
+    EXPECT_EQ(now, first);
+    EXPECT_EQ(f.as<StartNext>("Start Next")->compt, 10);
+}
+
+TEST(GameTable, TheTimerPressesNextWhenItRunsOut) {
+    TableFixture f;
+    startFrozen(f, 0, 6);
+    f.run(pause(f) + 0.1);
+    ASSERT_EQ(f.table().profile.TimeChrono, 5);
+    f.run(4.5);
+    EXPECT_EQ(f.as<StartNext>("Start Next")->compt, 1);
+    f.run(0.6);
+    EXPECT_EQ(f.as<StartNext>("Start Next")->compt, 2);
+    EXPECT_FALSE(f.tree.paused);
+}
+
+TEST(GameTable, TheBombEndsTheRoundWithOnePointToTheOpponents) {
+    TableFixture f;
+    startFrozen(f, 0, 0, 1);
+    f.run(pause(f) + 0.1);
+    f.run(f.table().profile.TimeChrono + 0.1);
+    EXPECT_TRUE(f.tree.paused);
+    EXPECT_EQ(f.data().whole("TrainingScore1"), 0);
+    EXPECT_EQ(f.data().whole("TrainingScore2"), 1);
+    f.run(2.1);
+    EXPECT_TRUE(f.node("Popup")->visible());
+    EXPECT_EQ(resume(f), "La bombe a explosé, t'es trop lent !");
+}
+
+TEST(GameTable, EachCallOfTheHumanScoresAndIsToldAsIt) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> human, partner, left;
+        int side1, side2;
+        const char* sentence;
+    };
+    const std::vector<Case> cases = {
+        {"Zib's",
+         {"101", "202", "303", "404"},
+         {"107", "207", "307", "407"},
+         {},
+         1,
+         0,
+         "Bravo! Tu as un Zibs !"},
+        {"Zib's",
+         {"101", "202", "303", "404"},
+         {"107", "207", "307", "408"},
+         {},
+         0,
+         1,
+         "Ton partenaire n'a pas fait signe !"},
+        {"Double Zib's",
+         {"105", "205", "305", "405"},
+         {"107", "207", "307", "407"},
+         {},
+         2,
+         0,
+         "Bravo! Tu as un Double Zibs !"},
+        {"Double Zib's",
+         {"105", "205", "305", "405"},
+         {"107", "207", "307", "408"},
+         {},
+         0,
+         1,
+         "Ton partenaire n'a pas fait signe !"},
+        {"Contre Zib's",
+         {"101", "202", "303", "404"},
+         {},
+         {"109", "209", "309", "409"},
+         1,
+         0,
+         "Bravo! Quel magnifique contre Zibs !"},
+        {"Contre Zib's",
+         {"101", "202", "303", "404"},
+         {},
+         {},
+         0,
+         1,
+         "Dommage, ils n'ont pas de Zibs !"},
+    };
+    for (const Case& c : cases) {
+        TableFixture f;
+        startFrozen(f);
+        f.run(pause(f) + 0.1);
+        f.setHand(0, c.human);
+        if (!c.partner.empty()) f.setHand(2, c.partner);
+        if (!c.left.empty()) f.setHand(1, c.left);
+        f.tap(c.button);
+        EXPECT_TRUE(f.tree.paused);
+        EXPECT_EQ(f.data().whole("TrainingScore1"), c.side1) << c.button << " " << c.sentence;
+        EXPECT_EQ(f.data().whole("TrainingScore2"), c.side2) << c.button << " " << c.sentence;
+        f.run(2.1);
+        EXPECT_EQ(resume(f), c.sentence);
+    }
+}
+
+TEST(GameTable, ACallBeforeStartTakesNoProvisionalPointBack) {
+    TableFixture f;
+    f.open();
+    f.closeSignPopup();
+    f.run(1);
+    f.tap("Zib's");
+    EXPECT_EQ(f.data().whole("TrainingScore1"), 0);
+    EXPECT_EQ(f.data().whole("TrainingScore2"), 1);
+}
+
+TEST(GameTable, ACallDuringAPassStopsThePassAndNoSecondCallSettles) {
+    TableFixture f;
+    f.open();
+    f.closeSignPopup();
+    f.run(16);
+    f.tap("Start Next");
+    f.run(0.3);
+    f.tap("Contre Zib's");
+    auto deck = f.jeu().cartes();
+    f.run(pause(f) + 1);
+    EXPECT_EQ(f.jeu().cartes(), deck);
+    EXPECT_EQ(f.table().MultipleThread, 1);
+    f.tree.paused = false;  // even if something unpaused it, the round stays settled
+    f.tap("Zib's");
+    EXPECT_EQ(f.data().whole("TrainingScore1") + f.data().whole("TrainingScore2"), 1);
+}
+
+TEST(GameTable, TheSignPopupOpensOnlyAtTheStartOfAMatch) {
+    struct Case {
+        int score1;
+        int levelNow;
+        bool opens;
+    };
+    for (Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{0, -3, false}}) {
+        TableFixture f;
+        f.data().data["TrainingScore1"] = c.score1;
+        f.data().data["AventureLevelNow"] = c.levelNow;
+        f.open();
+        EXPECT_EQ(f.node("PopupSigne")->visible(), c.opens) << c.score1 << " " << c.levelNow;
+        EXPECT_EQ(f.tree.paused, c.opens);
+    }
+}
+
+TEST(GameTable, WinningAMatchKeepsTheRecordsOfEachMode) {
+    {  // Training: both counters back to 0, the popup told 5-3.
+        TableFixture f;
+        f.data().data["TrainingScore1"] = 4;
+        f.data().data["TrainingScore2"] = 3;
+        startFrozen(f);
+        f.run(pause(f) + 0.1);
+        f.setHand(2, {"107", "207", "307", "407"});
+        f.tap("Zib's");
+        EXPECT_EQ(f.data().whole("TrainingScore1"), 0);
+        EXPECT_EQ(f.data().whole("TrainingScore2"), 0);
+        f.run(2.1);
+        EXPECT_EQ(resume(f), "Tu as gagné la partie !!!");
+        EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreNous")->frame(), 10);
+        EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreEux")->frame(), 6);
+    }
+    {  // Challenge round 3 won 5-1: the running score grows by 4 x 3, the next round opens.
+        TableFixture f;
+        f.data().data["TournoiStep"] = 3;
+        f.data().data["TournoiCurrentScore"] = 10;
+        f.data().setListWhole("ChallengeScore1", 2, 4);
+        f.data().setListWhole("ChallengeScore2", 2, 1);
+        startFrozen(f, 1);
+        f.run(pause(f) + 0.1);
+        f.setHand(2, {"107", "207", "307", "407"});
+        f.tap("Zib's");
+        EXPECT_EQ(f.data().whole("TournoiCurrentScore"), 22);
+        EXPECT_EQ(f.data().whole("TournoiStep"), 4);
+        EXPECT_EQ(f.data().listWhole("ChallengeBestTour", 0), 3);
+        EXPECT_EQ(f.data().listWhole("ChallengeScore1", 2), 5);
+    }
+    {  // Adventure level 0 won 6-2 with a double call: four stars, the next level opens.
+        TableFixture f;
+        f.data().data["AventureScore1"] = 4;
+        f.data().data["AventureScore2"] = 2;
+        startFrozen(f, 2);
+        f.run(pause(f) + 0.1);
+        f.setHand(0, {"105", "205", "305", "405"});
+        f.setHand(2, {"107", "207", "307", "407"});
+        f.tap("Double Zib's");
+        EXPECT_EQ(f.data().listWhole("AventureStars0", 0), 4);
+        EXPECT_EQ(f.data().whole("AventureLevelMax"), 1);
+        EXPECT_EQ(f.data().whole("AventureScore1"), 0);
+    }
+}
+
+TEST(GameTable, LosingAChallengeRoundSendsTheChallengeBackToTheFirstRound) {
+    TableFixture f;
+    f.data().data["TournoiStep"] = 4;
+    f.data().setListWhole("ChallengeScore2", 3, 4);
+    startFrozen(f, 1);
+    f.run(pause(f) + 0.1);
+    f.tap("Zib's");  // the partner has no four of a kind: a wrong call
+    EXPECT_EQ(f.data().whole("TournoiStep"), 1);
+}

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "engine/Canvas.h"
+#include "engine/Label.h"
+#include "support/TableFixture.h"
+
+// Pictures of the table for people to look at, and a check of what a player sees.
+TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
+    SDL_Init(SDL_INIT_VIDEO);
+    TableFixture f;
+    f.open(0, 9);
+    engine::Canvas canvas;
+    canvas.render(f.tree.root());
+    canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-sign-popup.png");
+    f.closeSignPopup();
+    f.run(16);
+    f.tap("Start Next");
+    f.run(f.table().profile.TimeBeforeAction + 1.5);
+    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-dealt.png"));
+    // A hand card is drawn at its slot: the card face is mostly white.
+    engine::Color c = canvas.pixel(593, 560);
+    EXPECT_GT(c.r + c.g + c.b, 600);
+    f.setHand(2, {"107", "207", "307", "407"});
+    f.tap("Zib's");
+    f.run(2.5);
+    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
+    EXPECT_TRUE(f.node("Popup")->visible());
+}

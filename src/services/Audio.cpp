@@ -17,13 +17,13 @@ struct Cue {
 };
 
 constexpr std::array kCues{
-    Cue{"Musique", Class::Music},  Cue{"MusiqueMenu", Class::Music},
-    Cue{"Annonces", Class::Louder}, Cue{"Win", Class::Louder},
-    Cue{"Stars", Class::Louder},   Cue{"Dring", Class::Louder},
-    Cue{"Cartes", Class::Louder},  Cue{"Vent", Class::Louder},
-    Cue{"Clic", Class::Normal},    Cue{"Loose", Class::Normal},
-    Cue{"Booster", Class::Normal}, Cue{"TicTac", Class::Normal},
-    Cue{"Sonnerie", Class::Normal}, Cue{"Mmmhhh", Class::Normal},
+    Cue{"Musique", Class::Music},    Cue{"MusiqueMenu", Class::Music},
+    Cue{"Annonces", Class::Louder},  Cue{"Win", Class::Louder},
+    Cue{"Stars", Class::Louder},     Cue{"Dring", Class::Louder},
+    Cue{"Cartes", Class::Louder},    Cue{"Vent", Class::Louder},
+    Cue{"Clic", Class::Normal},      Cue{"Loose", Class::Normal},
+    Cue{"Booster", Class::Normal},   Cue{"TicTac", Class::Normal},
+    Cue{"Sonnerie", Class::Normal},  Cue{"Mmmhhh", Class::Normal},
     Cue{"Explosion", Class::Normal}, Cue{"FinIA", Class::Normal},
     Cue{"Succes", Class::Normal},
 };
@@ -104,9 +104,13 @@ void Audio::fade(const std::string& from, bool& stopFlag, const std::string& ani
     mixage_->play(animation);
 }
 
-void Audio::MenuToPlayMusique() { fade("MusiqueMenu", stopMusiqueMenu, "Fondu", "Musique"); }
+void Audio::MenuToPlayMusique() {
+    fade("MusiqueMenu", stopMusiqueMenu, "Fondu", "Musique");
+}
 
-void Audio::PlayToMenuMusique() { fade("Musique", stopMusique, "Fondu2", "MusiqueMenu"); }
+void Audio::PlayToMenuMusique() {
+    fade("Musique", stopMusique, "Fondu2", "MusiqueMenu");
+}
 
 void Audio::changeVolumeMusique(const std::string& track, int level) {
     bool table = track == "Musique";

@@ -14,7 +14,7 @@ class ConfigManager;
 // The game's music and sound cues. Lives under /root for the whole run, so the music goes
 // on across screens; keeps playing and fading while a screen is paused.
 class Audio : public engine::Node {
-public:
+  public:
     explicit Audio(ConfigManager& config);
 
     static constexpr double sonMin = -45;
@@ -41,7 +41,7 @@ public:
         return sonMin + (louder ? 20 : 10) + 10 * level;
     }
 
-private:
+  private:
     void fade(const std::string& from, bool& stopFlag, const std::string& animation,
               const std::string& to);
     void trackEnded(const std::string& name, bool& stopFlag);

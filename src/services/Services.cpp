@@ -12,7 +12,7 @@ namespace {
 // Holds a plain service object as a node under /root.
 template <class T>
 class ServiceNode : public engine::Node {
-public:
+  public:
     template <class... A>
     explicit ServiceNode(std::string name, A&&... args)
         : Node(std::move(name)), value(std::forward<A>(args)...) {}
@@ -35,9 +35,13 @@ GameDataManager& gameData(const engine::Node& from) {
     return lookup<GameDataManager>(from, "/root/GameDataManager");
 }
 
-const Text& texts(const engine::Node& from) { return lookup<Text>(from, "/root/Text"); }
+const Text& texts(const engine::Node& from) {
+    return lookup<Text>(from, "/root/Text");
+}
 
-Audio& audio(const engine::Node& from) { return *from.findAs<Audio>("/root/Audio"); }
+Audio& audio(const engine::Node& from) {
+    return *from.findAs<Audio>("/root/Audio");
+}
 
 void installServices(engine::SceneTree& tree) {
     auto cfg = std::make_unique<ServiceNode<ConfigManager>>("ConfigManager");

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "support/TableFixture.h"
 #include "table/Chrono.h"
+#include "table/OpponentProfile.h"
 #include "table/StartNext.h"
 
 using namespace zibs;
@@ -302,4 +303,111 @@ TEST(GameTable, LosingAChallengeRoundSendsTheChallengeBackToTheFirstRound) {
     f.run(pause(f) + 0.1);
     f.tap("Zib's");  // the partner has no four of a kind: a wrong call
     EXPECT_EQ(f.data().whole("TournoiStep"), 1);
+}
+
+namespace {
+
+void faceHuman(TableFixture& f, int seat) {
+    std::string head = figureNodeName(f.table().adversaire, seat) + "/Head";
+    f.as<engine::Sprite>(head)->setFrame(0);
+}
+
+std::string bubbleText(TableFixture& f) {
+    return f.as<engine::Label>("Bulle/Texte")->text;
+}
+
+}  // namespace
+
+TEST(GameTable, AFacingActiveOpponentCatchesTheSignAndCounterCalls) {
+    struct Case {
+        bool leftFaces, leftFrozen, rightFaces;
+        int catcher;  // 0: nobody, the partner answers instead
+    };
+    for (Case c :
+         {Case{true, false, false, 1}, Case{true, true, true, 3}, Case{true, true, false, 0}}) {
+        TableFixture f;
+        startFrozen(f, 0, 3);  // this pair always catches a sign it sees
+        f.table().Player2State = 1;
+        f.table().Player1State = c.leftFrozen ? 0 : 1;
+        f.table().Player3State = 1;
+        f.run(pause(f) + 3);
+        f.setHand(0, {"105", "205", "305", "405"});
+        if (c.leftFaces) faceHuman(f, 1);
+        if (c.rightFaces) faceHuman(f, 3);
+        f.tap("FaireSigne");
+        f.run(0.1);
+        EXPECT_TRUE(f.tree.paused);
+        EXPECT_TRUE(f.node("Bulle")->visible());
+        if (c.catcher == 0) {
+            EXPECT_EQ(bubbleText(f), "ZIBS !");
+            EXPECT_EQ(f.data().whole("TrainingScore1"), 1);
+        } else {
+            EXPECT_EQ(bubbleText(f), "Contre \n ZIBS !");
+            EXPECT_EQ(f.data().whole("TrainingScore2"), 1);
+            f.run(2.1);
+            EXPECT_EQ(resume(f), "Dommage, ils t'ont repéré !");
+        }
+    }
+}
+
+TEST(GameTable, AnUncaughtSignIsMurmuredAtAndThePartnerAnswersHalfASecondLater) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    f.table().profile.probaCZQuandJeFaisSigne = 0;
+    f.table().Player1State = 1;
+    f.table().Player2State = 1;
+    faceHuman(f, 1);
+    f.setHand(0, {"105", "205", "305", "405"});
+    f.setHand(2, {"107", "207", "307", "407"});
+    f.tap("FaireSigne");
+    EXPECT_FALSE(f.tree.paused);
+    EXPECT_EQ(bubbleText(f), "Mmmhh");
+    f.run(0.55);
+    EXPECT_TRUE(f.tree.paused);
+    EXPECT_EQ(bubbleText(f), "Double \n ZIBS !");
+    EXPECT_EQ(f.data().whole("TrainingScore1"), 2);
+}
+
+TEST(GameTable, NextWithACardSelectedCancelsTheSelection) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    f.tap("Sprite1/TouchButton");
+    ASSERT_EQ(f.table().comptSelect, 1);
+    f.tap("Start Next");
+    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.jeu().Select.has_value());
+    EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
+}
+
+TEST(GameTable, TheTimerPictureCountsTwentiethsOfTheTimeUsed) {
+    TableFixture f;
+    startFrozen(f, 0, 6);
+    f.run(pause(f) + 0.1);
+    f.run(1.0);
+    auto* chrono = f.as<Chrono>("Chrono");
+    EXPECT_EQ(chrono->timeLeft, 4);
+    EXPECT_EQ(f.as<engine::Sprite>("Chrono/ChronoImage")->frame(), 4);
+    EXPECT_EQ(f.as<engine::Label>("Chrono/Node/TempsRestant")->text, "4");
+}
+
+TEST(GameTable, CheatingPairSwapsOncePerMiddleDealAndNeverWithAFrozenOpponent) {
+    struct Case {
+        int frozenSeat;  // 0: none
+        int expectStep;
+    };
+    for (Case c : {Case{0, 1}, Case{1, 0}, Case{3, 0}}) {
+        TableFixture f;
+        f.open(0, 9);
+        f.closeSignPopup();
+        f.table().Player2State = 0;
+        if (c.frozenSeat == 1) f.table().Player1State = 0;
+        if (c.frozenSeat == 3) f.table().Player3State = 0;
+        f.run(16);
+        f.tap("Start Next");
+        for (int i = 0; i < 600 && startButton(f).disabled; ++i) f.run(0.05);
+        ASSERT_FALSE(startButton(f).disabled);
+        EXPECT_EQ(f.table().StepTriche, c.expectStep) << c.frozenSeat;
+    }
 }

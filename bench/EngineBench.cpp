@@ -6,22 +6,13 @@
 #include <filesystem>
 #include <random>
 
+#include "BenchData.h"
 #include "Game.h"
 #include "engine/Canvas.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 
 namespace {
-
-// Keeps the benchmark's save files out of the player's data folder.
-void privateDataFolder() {
-    static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "zibs-bench";
-        std::filesystem::create_directories(d);
-        return d.string();
-    }();
-    setenv("XDG_DATA_HOME", dir.c_str(), 1);
-}
 
 void softwareFrameOf500Sprites(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "BenchData.h"
 #include "Game.h"
 #include "engine/Canvas.h"
 #include "engine/SceneTree.h"
@@ -14,15 +15,6 @@
 #include "table/StartNext.h"
 
 namespace {
-
-void privateDataFolder() {
-    static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / "zibs-bench";
-        std::filesystem::create_directories(d);
-        return d.string();
-    }();
-    setenv("XDG_DATA_HOME", dir.c_str(), 1);
-}
 
 // A dealt table with its sign popup closed.
 void openDealtTable(zibs::Game& game) {

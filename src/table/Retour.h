@@ -1,26 +1,16 @@
 #pragma once
 
-#include "engine/Button.h"
+#include "table/ResultButton.h"
 
 namespace zibs {
 
-class Popup;
-
-// Back on the round result popup: to the main menu. A match left before its end keeps its
-// stored scores and goes on from the pre-match screen.
-class Retour : public engine::Button {
+// Back on the round result popup: the main menu, after the advert when a match is over.
+class Retour : public ResultButton {
   public:
-    Retour() : Button("Retour") {}
+    Retour() : ResultButton("Retour") {}
 
-    // Cleared by the lives popup when the interstitial advert failed to load: then this
-    // button changes screen itself.
-    bool Loaded = true;
-
-    void ready() override;
-
-  private:
-    void onPressed();
-    Popup* popup() const;
+  protected:
+    void act(Popup& p) override;
 };
 
 }  // namespace zibs

@@ -30,3 +30,33 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
     EXPECT_TRUE(f.node("Popup")->visible());
 }
+
+TEST(TableScreenshot, VariantsCallsAndTheBubble) {
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::Canvas canvas;
+    auto save = [&](TableFixture& f, const std::string& name) {
+        canvas.render(f.tree.root());
+        EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png"));
+    };
+    for (int variant : {-1, 1, 2}) {
+        TableFixture f;
+        f.openAndStart(0, 14, variant);
+        f.run(f.table().profile.TimeBeforeAction + 3);
+        save(f, "table-variant" + std::to_string(variant));
+    }
+    TableFixture f;
+    f.openAndStart(0, 4);
+    f.run(f.table().profile.TimeBeforeAction + 1);
+    f.setHand(0, {"105", "205", "305", "405"});
+    f.tap("FaireSigne");
+    f.run(0.3);
+    save(f, "table-partner-bubble");
+    EXPECT_TRUE(f.node("Bulle")->visible());
+    f.tap("Double Zib's");
+    TableFixture g;
+    g.openAndStart(0, 4);
+    g.run(g.table().profile.TimeBeforeAction + 1);
+    g.tap("Contre Zib's");
+    g.run(0.25);
+    save(g, "table-announcement");
+}

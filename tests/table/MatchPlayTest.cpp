@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "support/TableFixture.h"
+#include "table/Popup.h"
+
+using namespace zibs;
+
+// A player who taps whatever is offered: cards, Next, signs and calls, round after round
+// through the result popup's Continue. Nothing may crash or stall, and every round ends.
+TEST(MatchPlay, RoundAfterRoundOfRandomTapsAlwaysReachesTheResultPopup) {
+    const char* targets[] = {"Sprite0/TouchButton",
+                             "Sprite1/TouchButton",
+                             "Sprite2/TouchButton",
+                             "Sprite3/TouchButton",
+                             "Sprite16/TouchButton",
+                             "Sprite17/TouchButton",
+                             "Sprite18/TouchButton",
+                             "Sprite19/TouchButton",
+                             "Start Next",
+                             "FaireSigne",
+                             "Zib's",
+                             "Double Zib's",
+                             "Contre Zib's"};
+    for (int variant : {0, 1, 2}) {
+        TableFixture f;
+        f.open(0, variant * 5, variant, 100 + static_cast<unsigned>(variant));
+        engine::Random dice(static_cast<std::uint64_t>(variant) + 1);
+        int rounds = 0;
+        for (int step = 0; step < 20000 && rounds < 6; ++step) {
+            if (auto* signs = f.node("PopupSigne"); signs && signs->visible()) f.closeSignPopup();
+            auto* popup = f.as<Popup>("Popup");
+            if (popup && popup->visible()) {
+                ++rounds;
+                f.tap("Popup/Control/Continuer2");
+                f.tree.advance(0.05);
+                continue;
+            }
+            // Calls are rare, so that rounds last a while.
+            int pick = dice.whole(0, 1000) < 995 ? dice.whole(0, 10) : dice.whole(10, 13);
+            if (dice.whole(0, 4) == 0) f.tap(targets[pick]);
+            f.tree.advance(0.05);
+        }
+        EXPECT_GE(rounds, 6) << "variant " << variant;
+    }
+}

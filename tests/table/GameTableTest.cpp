@@ -279,6 +279,11 @@ TEST(GameTable, WinningAMatchKeepsTheRecordsOfEachMode) {
         EXPECT_EQ(f.data().whole("TournoiStep"), 4);
         EXPECT_EQ(f.data().listWhole("ChallengeBestTour", 0), 3);
         EXPECT_EQ(f.data().listWhole("ChallengeScore1", 2), 5);
+        // Four points a second for three seconds fly into the challenge counter.
+        f.run(2.1);
+        EXPECT_EQ(f.as<engine::Label>("TopMenu/Etoile2/Label")->text, "10");
+        f.run(4.5);
+        EXPECT_EQ(f.as<engine::Label>("TopMenu/Etoile2/Label")->text, "22");
     }
     {  // Adventure level 0 won 6-2 with a double call: four stars, the next level opens.
         TableFixture f;
@@ -292,6 +297,8 @@ TEST(GameTable, WinningAMatchKeepsTheRecordsOfEachMode) {
         EXPECT_EQ(f.data().listWhole("AventureStars0", 0), 4);
         EXPECT_EQ(f.data().whole("AventureLevelMax"), 1);
         EXPECT_EQ(f.data().whole("AventureScore1"), 0);
+        f.run(2.1 + 2);
+        EXPECT_EQ(f.as<engine::Label>("TopMenu/Etoile/Label")->text, "4");
     }
 }
 

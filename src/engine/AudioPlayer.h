@@ -32,10 +32,10 @@ class AudioPlayer : public Node {
     std::string stream;  // "sound/Clic.wav"
     double volumeDb = 0;
 
-    // The gain in [0, 1] for a level in decibels; the loudest level the game uses maps to 1
-    // so that nothing clips.
+    // The gain in [0, 1] for a level in decibels: 0 dB plays the file as it is, and levels
+    // above it stay at full gain, so that nothing ever clips.
     static double gainFor(double db);
-    static constexpr double kHeadroomDb = 5;
+    static constexpr double kHeadroomDb = 0;
 
     void play(double from = 0);
     void stop();

@@ -19,13 +19,13 @@ using soundgen::Buffer;
 struct Entry {
     const char* name;
     Buffer (*make)();
-    double peakDb;  // music sits well below the cues, soft cues below loud ones
+    double peakDb;  // soft cues below loud ones; the music level itself comes from the player
     bool loop;
 };
 
 constexpr std::array kSounds{
-    Entry{"Musique", soundgen::tableMusic, -6.0, true},
-    Entry{"MusiqueMenu", soundgen::menuMusic, -6.0, true},
+    Entry{"Musique", soundgen::tableMusic, -1.0, true},
+    Entry{"MusiqueMenu", soundgen::menuMusic, -1.0, true},
     Entry{"Annonces", soundgen::annonces, -1.0, false},
     Entry{"Win", soundgen::win, -1.0, false},
     Entry{"Stars", soundgen::stars, -2.0, false},

@@ -5,6 +5,7 @@
 #include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "support/TableFixture.h"
+#include "table/OpponentProfile.h"
 
 // Pictures of the table for people to look at, and a check of what a player sees.
 TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
@@ -59,4 +60,23 @@ TEST(TableScreenshot, VariantsCallsAndTheBubble) {
     g.tap("Contre Zib's");
     g.run(0.25);
     save(g, "table-announcement");
+}
+
+// Every opponent pair at the table, for people to check the figures' placement.
+TEST(TableScreenshot, EveryPairSitsAtTheTable) {
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::Canvas canvas;
+    for (int pair = 0; pair < 15; ++pair) {
+        TableFixture f;
+        f.open(0, pair);
+        f.closeSignPopup();
+        f.run(16);
+        for (int seat : {1, 3}) {
+            auto* figure = f.node(zibs::figureNodeName(pair, seat));
+            ASSERT_TRUE(figure && figure->visible()) << pair << " " << seat;
+        }
+        canvas.render(f.tree.root());
+        canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-pair" + std::to_string(pair) +
+                       ".png");
+    }
 }

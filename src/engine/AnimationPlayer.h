@@ -58,7 +58,6 @@ class AnimationPlayer : public Node {
     void seek(double t, bool update = true);
     bool isPlaying() const { return playing_; }
     const std::string& currentAnimation() const { return current_; }
-    const std::string& assignedAnimation() const { return current_; }
     double position() const { return pos_; }
 
     Signal<const std::string&> started;

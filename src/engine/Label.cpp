@@ -121,11 +121,20 @@ std::string RichLabel::plain(const std::string& markup) {
     return out;
 }
 
+const std::vector<RichLabel::Paragraph>& RichLabel::paragraphs() {
+    if (!parsed_ || parsedText_ != text) {
+        paragraphs_ = parse(text);
+        parsedText_ = text;
+        parsed_ = true;
+    }
+    return paragraphs_;
+}
+
 void RichLabel::draw(Renderer& r, const Transform& t) {
     Control::draw(r, t);
     double y = 0;
     double lineH = style.size * 1.25;
-    for (auto& p : parse(text)) {
+    for (auto& p : paragraphs()) {
         TextStyle st = style;
         if (p.centred) st.align = 1;
         if (p.hasColor) st.color = p.color;

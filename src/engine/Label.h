@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Control.h"
 #include "engine/Renderer.h"
 
@@ -44,6 +47,13 @@ class RichLabel : public Label {
     static std::string plain(const std::string& markup);
 
     void draw(Renderer& r, const Transform& t) override;
+
+  private:
+    // The markup is parsed again only when the text changes, not every frame.
+    const std::vector<Paragraph>& paragraphs();
+    std::string parsedText_;
+    std::vector<Paragraph> paragraphs_;
+    bool parsed_ = false;
 };
 
 }  // namespace engine

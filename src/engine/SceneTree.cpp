@@ -17,9 +17,7 @@ SceneTree::~SceneTree() {
 }
 
 Node& SceneTree::addService(std::unique_ptr<Node> service) {
-    Node& s = root_->addChild(std::move(service));
-    // The screen stays the last child so that it draws above nothing but itself.
-    return s;
+    return root_->addChild(std::move(service));
 }
 
 bool SceneTree::setScene(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 #include "engine/Random.h"
 
 namespace engine {
-
-class SceneLoader;
 
 // The whole running game: the root node "/root" holding the long-lived services and the
 // current screen, the global pause, virtual time, input and screen changes.

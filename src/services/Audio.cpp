@@ -91,8 +91,7 @@ void Audio::play(const std::string& son) {
     p->play();
 }
 
-void Audio::fade(const std::string& from, bool& stopFlag, const std::string& animation,
-                 const std::string&) {
+void Audio::fade(const std::string& from, bool& stopFlag, const std::string& animation) {
     stopFlag = true;
     engine::Animation& a = mixage_->animation(animation);
     a.clearTracks();
@@ -105,11 +104,11 @@ void Audio::fade(const std::string& from, bool& stopFlag, const std::string& ani
 }
 
 void Audio::MenuToPlayMusique() {
-    fade("MusiqueMenu", stopMusiqueMenu, "Fondu", "Musique");
+    fade("MusiqueMenu", stopMusiqueMenu, "Fondu");
 }
 
 void Audio::PlayToMenuMusique() {
-    fade("Musique", stopMusique, "Fondu2", "MusiqueMenu");
+    fade("Musique", stopMusique, "Fondu2");
 }
 
 void Audio::changeVolumeMusique(const std::string& track, int level) {

@@ -42,8 +42,8 @@ class Audio : public engine::Node {
     }
 
   private:
-    void fade(const std::string& from, bool& stopFlag, const std::string& animation,
-              const std::string& to);
+    // Fades a track out by 40 dB over a second; the animation's end starts the other one.
+    void fade(const std::string& from, bool& stopFlag, const std::string& animation);
     void trackEnded(const std::string& name, bool& stopFlag);
 
     ConfigManager& config_;

@@ -43,6 +43,10 @@ Audio& audio(const engine::Node& from) {
     return *from.findAs<Audio>("/root/Audio");
 }
 
+std::string localText(const engine::Node& from, std::string_view key) {
+    return texts(from).text(key, config(from).langue.text());
+}
+
 void installServices(engine::SceneTree& tree) {
     auto cfg = std::make_unique<ServiceNode<ConfigManager>>("ConfigManager");
     ConfigManager& c = cfg->value;

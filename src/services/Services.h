@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
@@ -18,6 +20,9 @@ ConfigManager& config(const engine::Node& from);
 GameDataManager& gameData(const engine::Node& from);
 const Text& texts(const engine::Node& from);
 Audio& audio(const engine::Node& from);
+
+// The text of a key in the language of the settings, as every screen shows it.
+std::string localText(const engine::Node& from, std::string_view key);
 
 // Creates the services in their start-up order: the settings first (the save record's
 // upgrade writes two settings), then the save record, the text table and the audio.

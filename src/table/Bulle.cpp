@@ -10,16 +10,14 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "services/Text.h"
 #include "table/GameTable.h"
 #include "table/Popup.h"
+#include "table/Scores.h"
 #include "table/StartNext.h"
 
 namespace zibs {
 
 namespace {
-
-constexpr int kPts = 5;
 
 const char* bubbleKey(const std::string& kind) {
     if (kind == "Z") return "GameBulle1";
@@ -53,8 +51,7 @@ void Bulle::showOver(int speaker, const std::string& kind) {
                                          : engine::Vec2{-260, -50};
     position = at + offset;
     if (auto* img = find("ImageBulle")) img->flipH = speaker == 3;
-    if (auto* l = findAs<engine::Label>("Texte"))
-        l->text = texts(*this).text(bubbleKey(kind), config(*this).langue.text());
+    if (auto* l = findAs<engine::Label>("Texte")) l->text = localText(*this, bubbleKey(kind));
     if (kind == "M") audio(*this).play("Mmmhhh");
     show();
 }
@@ -63,7 +60,7 @@ void Bulle::matchRecords(int score1, int score2) {
     GameDataManager& g = gameData(*this);
     auto& d = g.data;
     int mode = config(*this).tournoi.whole();
-    if (score1 >= kPts) {
+    if (score1 >= kPointsToWin) {
         if (mode == 1) {
             int step = g.whole("TournoiStep");
             d["TournoiCurrentScore"] = g.whole("TournoiCurrentScore") + (score1 - score2) * step;
@@ -81,14 +78,12 @@ void Bulle::matchRecords(int score1, int score2) {
                 g.saveData();
             }
         }
-    } else if (score2 >= kPts && mode == 1) {
+    } else if (score2 >= kPointsToWin && mode == 1) {
         d["TournoiStep"] = 1;
     }
-    if ((score1 >= kPts || score2 >= kPts) && mode != 1) {
-        const char* a = mode == 0 ? "TrainingScore1" : "AventureScore1";
-        const char* b = mode == 0 ? "TrainingScore2" : "AventureScore2";
-        d[a] = 0;
-        d[b] = 0;
+    if ((score1 >= kPointsToWin || score2 >= kPointsToWin) && mode != 1) {
+        d[matchScoreKey(mode, 1)] = 0;
+        d[matchScoreKey(mode, 2)] = 0;
     }
 }
 
@@ -112,8 +107,7 @@ engine::Task Bulle::bulle(int speaker, std::string kind, bool right, bool show) 
     int score1 = t.ReadScore(1), score2 = t.ReadScore(2);
     if (kind != "M") settle(speaker, kind, right, score1, score2);
     gameData(*this).saveData();
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/MovingButtons"))
-        p->play("MovingButtonScore");
+    if (auto* p = t.animationPlayer("MovingButtons")) p->play("MovingButtonScore");
     co_await engine::wait(*this, 2.0);
     if (kind == "M") {
         hide();

@@ -36,7 +36,7 @@ bool humanHoldsFour(const Deck& deck) {
 namespace {
 
 void push(GameTable& t, const char* animation) {
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/PushButtons")) p->play(animation);
+    if (auto* p = t.animationPlayer("PushButtons")) p->play(animation);
 }
 
 Bulle& bubble(GameTable& t) {
@@ -50,9 +50,8 @@ void annonce(GameTable& t, const std::string& kind) {
     for (const char* k : {"Z", "DZ", "CZ"})
         if (auto* l = t.find(std::string("Animations/Annonces/Zibs/") + k))
             l->setVisible(std::string(k) == shown);
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/Annonces"))
-        p->playBackwards("ZIBS");
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/Shake2")) p->play("Shake");
+    if (auto* p = t.animationPlayer("Annonces")) p->playBackwards("ZIBS");
+    if (auto* p = t.animationPlayer("Shake2")) p->play("Shake");
     audio(t).play("Annonces");
 }
 

@@ -8,6 +8,7 @@
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "table/Animations.h"
+#include "table/Cards.h"
 #include "table/GameTable.h"
 
 namespace zibs {
@@ -35,7 +36,6 @@ constexpr double kDealtRotation = -180;
 constexpr double kOpponentRotation = 15;
 constexpr Vec2 kStockWay{319, 351};
 constexpr double kArmMark = 0.9;
-constexpr int kCardBack = 53;
 // Until the table's profile is known, the left pile of pair 0.
 constexpr Vec2 kFirstPairCards{150, 297.5};
 

@@ -68,8 +68,7 @@ void Chrono::_on_Chrono_timeout() {
     if (ExplosionMode) {
         stop();
         if (img) img->setFrame(0);
-        if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/ExplosionMode"))
-            p->play("ExplosionMode");
+        if (auto* p = t.animationPlayer("ExplosionMode")) p->play("ExplosionMode");
         if (auto* b = t.findAs<Bulle>("Bulle")) b->bulle(1, "ZE", true, false);
         audio(*this).play("Sonnerie");
         tree()->paused = true;

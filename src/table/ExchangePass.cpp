@@ -1,3 +1,5 @@
+#include "table/ExchangePass.h"
+
 #include <array>
 
 #include "engine/AnimationPlayer.h"
@@ -23,7 +25,7 @@ void beginPass(GameTable& t) {
         c->resetPicture();
         c->stop();
     }
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/TimerAnimation")) p->stop(false);
+    if (auto* p = t.animationPlayer("TimerAnimation")) p->stop(false);
 }
 
 void endPass(GameTable& t) {
@@ -39,8 +41,7 @@ void endPass(GameTable& t) {
     button.scale = {1, 1};
     button.caption("GameButton1bis");
     if (auto* c = t.findAs<Chrono>("Chrono")) c->TopChrono();
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/TimerAnimation"))
-        p->play("CountDown");
+    if (auto* p = t.animationPlayer("TimerAnimation")) p->play("CountDown");
 }
 
 bool& zibsFlag(GameTable& t, int seat) {
@@ -49,35 +50,35 @@ bool& zibsFlag(GameTable& t, int seat) {
 
 }  // namespace
 
-engine::Task GameTable::game() {
-    DisplayCards(0);
-    if (!start && !echangeMesCartes) {
-        beginPass(*this);
+engine::Task exchangePass(GameTable& t) {
+    t.DisplayCards(0);
+    if (!t.start && !t.echangeMesCartes) {
+        beginPass(t);
         std::array<bool, 3> done{};
         while (true) {
             std::vector<int> remaining;
             for (int s = 1; s <= 3; ++s)
                 if (!done[static_cast<std::size_t>(s - 1)]) remaining.push_back(s);
             int seat = remaining[static_cast<std::size_t>(
-                tree()->random().whole(0, static_cast<int>(remaining.size())))];
-            if (remaining.size() == 3) co_await engine::wait(*this, profile.TimeBeforeAction);
-            if (MultipleThread != 1) break;
-            std::string result = playerState(seat) == 0 ? "Freeze" : Jeu1->IA(seat);
+                t.tree()->random().whole(0, static_cast<int>(remaining.size())))];
+            if (remaining.size() == 3) co_await engine::wait(t, t.profile.TimeBeforeAction);
+            if (t.MultipleThread != 1) break;
+            std::string result = t.playerState(seat) == 0 ? "Freeze" : t.Jeu1->IA(seat);
             if (result == "exchange" || result == "No") {
-                DisplayCards(0);
+                t.DisplayCards(0);
                 done = {};
             } else {
                 done[static_cast<std::size_t>(seat - 1)] = true;
             }
-            if (result == "zibs") zibsFlag(*this, seat) = true;
+            if (result == "zibs") zibsFlag(t, seat) = true;
             if (done[0] && done[1] && done[2]) {
-                endPass(*this);
+                endPass(t);
                 break;
             }
         }
     }
-    MultipleThread -= 1;
-    echangeMesCartes = false;
+    t.MultipleThread -= 1;
+    t.echangeMesCartes = false;
 }
 
 }  // namespace zibs

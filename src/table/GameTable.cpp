@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/TopMenu.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -13,7 +14,10 @@
 #include "table/Calls.h"
 #include "table/CardsDealing.h"
 #include "table/Chrono.h"
+#include "table/ExchangePass.h"
 #include "table/Jeu.h"
+#include "table/PopupSigne.h"
+#include "table/Scores.h"
 #include "table/StartNext.h"
 #include "table/TableCards.h"
 #include "table/TableMode.h"
@@ -23,20 +27,16 @@ namespace zibs {
 GameTable::GameTable() : Node("SceneRoot") {}
 
 std::string GameTable::text(const std::string& key) const {
-    return texts(*this).text(key, config(*this).langue.text());
+    return localText(*this, key);
 }
 
 int GameTable::ReadScore(int side) const {
     const GameDataManager& g = gameData(*this);
     const char* suffix = side == 1 ? "1" : "2";
-    switch (config(*this).tournoi.whole()) {
-        case 1:
-            return g.listWhole(std::string("ChallengeScore") + suffix, g.whole("TournoiStep") - 1);
-        case 2:
-            return g.whole(std::string("AventureScore") + suffix);
-        default:
-            return g.whole(std::string("TrainingScore") + suffix);
-    }
+    int mode = config(*this).tournoi.whole();
+    if (mode == 1)
+        return g.listWhole(std::string("ChallengeScore") + suffix, g.whole("TournoiStep") - 1);
+    return g.whole(matchScoreKey(mode, side));
 }
 
 void GameTable::WriteScore(int add1, int add2) {
@@ -44,12 +44,11 @@ void GameTable::WriteScore(int add1, int add2) {
     int mode = config(*this).tournoi.whole();
     for (int side : {1, 2}) {
         int add = side == 1 ? add1 : add2;
-        std::string digit = std::to_string(side);
         if (mode == 1)
-            g.setListWhole("ChallengeScore" + digit, g.whole("TournoiStep") - 1,
+            g.setListWhole("ChallengeScore" + std::to_string(side), g.whole("TournoiStep") - 1,
                            ReadScore(side) + add);
         else
-            g.data[(mode == 2 ? "AventureScore" : "TrainingScore") + digit] = ReadScore(side) + add;
+            g.data[matchScoreKey(mode, side)] = ReadScore(side) + add;
     }
     g.saveData();
 }
@@ -68,11 +67,11 @@ void GameTable::ButtonLabel(engine::Label& label) {
     label.position = longer ? engine::Vec2{17, 5} : engine::Vec2{0, 0};
 }
 
-void GameTable::captionControls() {
+void GameTable::captionControls(bool startUp) {
     auto set = [this](const char* path, const char* key) {
         if (auto* l = findAs<engine::Label>(path)) l->text = text(key);
     };
-    set("Start Next/Label", start ? "GameButton1" : "GameButton1bis");
+    set("Start Next/Label", startUp ? "GameButton1" : "GameButton1bis");
     set("FaireSigne/Label", "GameButton2");
     set("Zib's/Label", "GameButton3");
     set("Double Zib's/Label", "GameButton4");
@@ -85,10 +84,7 @@ void GameTable::captionControls() {
 }
 
 void GameTable::refreshLanguage() {
-    bool was = start;
-    start = false;
-    captionControls();
-    start = was;
+    captionControls(false);
 }
 
 int GameTable::PosToFrame(int index) const {
@@ -99,6 +95,49 @@ void GameTable::DisplayCards(int first) {
     for (int i = first; i < first + 4; ++i)
         if (auto* s = findAs<engine::Sprite>("Sprite" + std::to_string(i)))
             s->setFrame(PosToFrame(i));
+}
+
+engine::AnimationPlayer* GameTable::animationPlayer(const std::string& name) const {
+    return findAs<engine::AnimationPlayer>("Animations/" + name);
+}
+
+engine::Task GameTable::game() {
+    return exchangePass(*this);
+}
+
+void GameTable::para(int pair) {
+    GameDataManager& g = gameData(*this);
+    const std::string langue = config(*this).langue.text();
+    const Text& txt = texts(*this);
+    profile = makeProfile(pair, tree()->random(), [&](int n) {
+        return txt.text("PopupSigneLabel" + std::to_string(n), langue);
+    });
+    DefineMode(g.whole("CurrentMode"));
+    dressFigures(*this, pair);
+    for (const char* p : {"Player1", "Player3"})
+        if (auto* player = animationPlayer(p)) player->playbackSpeed = profile.PlayerSpeed;
+    if (ReadScore(1) == 0 && ReadScore(2) == 0 && g.whole("AventureLevelNow") != -3)
+        if (auto* popup = findAs<PopupSigne>("PopupSigne")) popup->TonSigne();
+}
+
+void GameTable::topBarCounters() {
+    auto* top = findAs<TopMenu>("TopMenu");
+    if (!top) return;
+    GameDataManager& g = gameData(*this);
+    switch (config(*this).tournoi.whole()) {
+        case 0:
+            top->HideEtoile();
+            top->HideEtoile2();
+            break;
+        case 1:
+            top->HideEtoile();
+            if (auto* e = top->find("Etoile2")) e->position.x -= 140;
+            top->SetValueEtoile2(g.whole("TournoiCurrentScore"));
+            break;
+        default:
+            top->HideEtoile2();
+            top->SetValueEtoile(adventureStarTotal(g));
+    }
 }
 
 engine::Button& GameTable::startNext() const {
@@ -134,7 +173,7 @@ void GameTable::ready() {
         para(adversaire);
         for (int i = 16; i < 20; ++i)
             if (auto* b = cardButton(i)) b->show();
-        captionControls();
+        captionControls(true);
         topBarCounters();
         tree()->random().seedFromClock();
         Jeu1->initGame2();

@@ -53,6 +53,8 @@ class GameTable : public engine::Node {
     // The card buttons of the human's hand and of the middle, by deck index.
     engine::Button* cardButton(int index) const;
     engine::Button& startNext() const;
+    // One of the table's animation players (`Animations/<name>`), or none.
+    engine::AnimationPlayer* animationPlayer(const std::string& name) const;
     int compt() const;
     int playerState(int seat) const;
     bool isSettled() const { return settled_; }
@@ -61,7 +63,8 @@ class GameTable : public engine::Node {
     void ready() override;
 
   private:
-    void captionControls();
+    // Captions the controls; Start/Next reads Start only while the table starts up.
+    void captionControls(bool startUp);
     void topBarCounters();
     std::string text(const std::string& key) const;
 

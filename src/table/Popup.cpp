@@ -12,22 +12,20 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "services/Text.h"
 #include "table/Cards.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/OpponentProfile.h"
+#include "table/Scores.h"
 #include "table/Zabs.h"
 
 namespace zibs {
 
 namespace {
 
-constexpr int kPts = 5;
 constexpr int kLastRound = 6;
 constexpr int kChallengeWon = 7;
 constexpr int kHandCards = 16;
-constexpr int kLastWorld = 10;
 
 bool sideOne(int seat) {
     return seat == 0 || seat == 2;
@@ -89,7 +87,7 @@ Popup::FaceFrames Popup::faceFrames(int score1, int score2) {
 }
 
 std::string Popup::text(const std::string& key) const {
-    return texts(*this).text(key, config(*this).langue.text());
+    return localText(*this, key);
 }
 
 TopMenu* Popup::topMenu() const {
@@ -167,15 +165,7 @@ void Popup::adventureFlight(int score1, int score2) {
         engine::console("no top bar on this screen: the stars do not fly");
         return;
     }
-    int lastWorld = g.whole("AventureWorldMaxPossible");
-    if (lastWorld < 0 || lastWorld > kLastWorld) {
-        engine::console("adventure world " + std::to_string(lastWorld) +
-                        " is out of range: stars counted up to the nearest world");
-        lastWorld = std::clamp(lastWorld, 0, kLastWorld);
-    }
-    int total = 0;
-    for (int w = 0; w <= lastWorld; ++w)
-        for (int i = 0; i < 10; ++i) total += g.listWhole("AventureStars" + std::to_string(w), i);
+    int total = adventureStarTotal(g);
     int shown = top->GetValueEtoile();
     if (total > shown) starFlight(total - shown, 1, shown);
 }
@@ -207,11 +197,11 @@ void Popup::sentence(int parleur, const std::string& message, bool reussite) {
 void Popup::matchEnd(int score1, int score2) {
     fdp = false;
     auto* resume = findAs<engine::Label>("Column/Resume");
-    if (score1 >= kPts) {
+    if (score1 >= kPointsToWin) {
         if (resume) resume->text = text("GamePopupLabel8");
         fdp = true;
         if (auto* confetti = find("Confetti")) confetti->show();
-    } else if (score2 >= kPts) {
+    } else if (score2 >= kPointsToWin) {
         if (resume) resume->text = text("GamePopupLabel9");
         fdp = true;
     }
@@ -221,8 +211,8 @@ void Popup::matchEnd(int score1, int score2) {
 void Popup::tutorialLevel() {
     GameDataManager& g = gameData(*this);
     if (config(*this).tournoi.whole() != 2 || g.whole("AventureLevelNow") >= 0) return;
-    g.data["AventureScore1"] = 0;
-    g.data["AventureScore2"] = 0;
+    g.data[matchScoreKey(2, 1)] = 0;
+    g.data[matchScoreKey(2, 2)] = 0;
     g.saveData();
     fdp = true;
 }

@@ -7,7 +7,6 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "services/Text.h"
 #include "table/GameTable.h"
 
 namespace zibs {
@@ -66,7 +65,7 @@ const OpponentProfile& PopupSigne::profile() {
 }
 
 std::string PopupSigne::text(const std::string& key) const {
-    return texts(*this).text(key, config(*this).langue.text());
+    return localText(*this, key);
 }
 
 void PopupSigne::setText(const std::string& path, const std::string& value) {

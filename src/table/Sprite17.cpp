@@ -13,6 +13,7 @@ engine::Vec2 stepToward(engine::Vec2 from, engine::Vec2 to, double maxStep) {
 }
 
 void Sprite17::ready() {
+    first_ = findAs<Sprite16>("../Sprite16");
     drawTarget();
 }
 
@@ -24,8 +25,7 @@ void Sprite17::drawTarget() {
 }
 
 bool Sprite17::letsMove() const {
-    auto* first = findAs<Sprite16>("../Sprite16");
-    return first && first->LetsMove;
+    return first_ && first_->LetsMove;
 }
 
 void Sprite17::process(double dt) {

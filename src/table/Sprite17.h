@@ -4,6 +4,8 @@
 
 namespace zibs {
 
+class Sprite16;
+
 // A middle card of the moving-cards variant: it wanders over the table from one drawn point
 // to the next while the middle is in play.
 class Sprite17 : public engine::Sprite {
@@ -25,6 +27,9 @@ class Sprite17 : public engine::Sprite {
   protected:
     // Whether the middle cards may wander now; `Sprite16` holds the flag for all four.
     virtual bool letsMove() const;
+
+  private:
+    const Sprite16* first_ = nullptr;
 };
 
 // Moves from toward to by at most maxStep, never past it.

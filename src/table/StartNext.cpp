@@ -4,7 +4,6 @@
 #include "engine/Label.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
-#include "services/Text.h"
 #include "table/CardsToSide.h"
 #include "table/Chrono.h"
 #include "table/GameTable.h"
@@ -28,7 +27,7 @@ void StartNext::ready() {
 void StartNext::caption(const std::string& key) {
     auto* l = findAs<engine::Label>("Label");
     if (!l) return;
-    l->text = texts(*this).text(key, config(*this).langue.text());
+    l->text = localText(*this, key);
     GameTable::ButtonLabel(*l);
 }
 
@@ -38,8 +37,7 @@ void StartNext::busy() {
 }
 
 void StartNext::_on_Button_pressed() {
-    if (auto* p = table().findAs<engine::AnimationPlayer>("Animations/PushButtons"))
-        p->play("PushButtonStart");
+    if (auto* p = table().animationPlayer("PushButtons")) p->play("PushButtonStart");
     if (compt == 0)
         startRound();
     else
@@ -58,9 +56,7 @@ void StartNext::startRound() {
             s->disabled = true;
             s->modulate = engine::Color::fromHex("696262");
         }
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/CardsToMiddle"))
-        p->playBackwards("ToMiddle");
-    busy();
+    if (auto* p = t.animationPlayer("CardsToMiddle")) p->playBackwards("ToMiddle");
     caption("GameButton1ter");
     t.MultipleThread += 1;
     t.game();
@@ -71,7 +67,7 @@ void StartNext::nextMiddle() {
     if (t.comptSelect == 1) t.cancelSelection();
     if (auto* side = t.findAs<CardsToSide>("Animations/CardsToSide")) side->ToSide();
     if (auto* c = t.findAs<Chrono>("Chrono")) c->ChronoStop();
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/TimerAnimation")) p->stop(true);
+    if (auto* p = t.animationPlayer("TimerAnimation")) p->stop(true);
     caption("GameButton1ter");
 }
 
@@ -80,8 +76,7 @@ void StartNext::_on_CardsToSide_animation_finished() {
     t.Jeu1->deck.rotateStock();
     t.MultipleThread += 1;
     if (auto* s = t.findAs<Sprite16>("Sprite16")) s->LetsMove = false;
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/CardsToMiddle"))
-        p->playBackwards("ToMiddle");
+    if (auto* p = t.animationPlayer("CardsToMiddle")) p->playBackwards("ToMiddle");
     t.DisplayCards(16);
     t.game();
 }

@@ -1,19 +1,13 @@
 #include "table/TableMode.h"
 
-#include "engine/AnimationPlayer.h"
-#include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/TopMenu.h"
-#include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "services/Text.h"
 #include "table/Animations.h"
 #include "table/Chrono.h"
 #include "table/GameTable.h"
-#include "table/PopupSigne.h"
 #include "table/Sprite16.h"
 #include "table/Sprite17.h"
 
@@ -106,47 +100,6 @@ void dressFigures(GameTable& t, int pair) {
     armR->setFrame(armL->frame());
     bodyR->position = rightBody(f);
     armR->position = rightArm(f);
-}
-
-void GameTable::para(int pair) {
-    GameDataManager& g = gameData(*this);
-    const std::string langue = config(*this).langue.text();
-    const Text& txt = texts(*this);
-    profile = makeProfile(pair, tree()->random(), [&](int n) {
-        return txt.text("PopupSigneLabel" + std::to_string(n), langue);
-    });
-    DefineMode(g.whole("CurrentMode"));
-    dressFigures(*this, pair);
-    for (const char* p : {"Animations/Player1", "Animations/Player3"})
-        if (auto* player = findAs<engine::AnimationPlayer>(p))
-            player->playbackSpeed = profile.PlayerSpeed;
-    if (ReadScore(1) == 0 && ReadScore(2) == 0 && g.whole("AventureLevelNow") != -3)
-        if (auto* popup = findAs<PopupSigne>("PopupSigne")) popup->TonSigne();
-}
-
-void GameTable::topBarCounters() {
-    auto* top = findAs<TopMenu>("TopMenu");
-    if (!top) return;
-    GameDataManager& g = gameData(*this);
-    switch (config(*this).tournoi.whole()) {
-        case 0:
-            top->HideEtoile();
-            top->HideEtoile2();
-            break;
-        case 1:
-            top->HideEtoile();
-            if (auto* e = top->find("Etoile2")) e->position.x -= 140;
-            top->SetValueEtoile2(g.whole("TournoiCurrentScore"));
-            break;
-        default: {
-            top->HideEtoile2();
-            int total = 0;
-            for (int w = 0; w <= g.whole("AventureWorldMaxPossible"); ++w)
-                for (int i = 0; i < 10; ++i)
-                    total += g.listWhole("AventureStars" + std::to_string(w), i);
-            top->SetValueEtoile(total);
-        }
-    }
 }
 
 }  // namespace zibs

@@ -25,9 +25,8 @@ int headFrame(const GameTable& t, const std::string& path) {
 
 engine::Task Zabs::press() {
     auto& t = *static_cast<GameTable*>(parent());
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/PushButtons"))
-        p->play("PushButtonSigne");
-    if (auto* p = t.findAs<engine::AnimationPlayer>("Animations/Shake")) p->play("Shake");
+    if (auto* p = t.animationPlayer("PushButtons")) p->play("PushButtonSigne");
+    if (auto* p = t.animationPlayer("Shake")) p->play("Shake");
     const Deck& deck = t.Jeu1->deck;
     win0 = humanHoldsFour(deck);
     bool partnerFour = holdsFour(deck, 2);

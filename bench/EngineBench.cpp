@@ -11,6 +11,7 @@
 #include "engine/Canvas.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "services/App.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ void softwareFrameOf500Sprites(benchmark::State& state) {
         s.rotation = r(gen);
         s.scale = {0.6, 0.6};
     }
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     for (auto _ : state) {
         tree.advance(1.0 / 60);
         canvas.render(tree.root());
@@ -44,7 +45,7 @@ void startUpToFirstFrame(benchmark::State& state) {
         zibs::Game game;
         game.start();
         game.tree().advance(1.0 / 60);
-        engine::Canvas canvas;
+        engine::Canvas canvas(zibs::appInfo());
         canvas.render(game.tree().root());
         benchmark::DoNotOptimize(canvas.pixel(512, 300));
     }

@@ -9,6 +9,7 @@
 #include "Game.h"
 #include "engine/Canvas.h"
 #include "engine/SceneTree.h"
+#include "services/App.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
 #include "table/GameTable.h"
@@ -30,7 +31,7 @@ void frameOfTheDealtTable(benchmark::State& state) {
     privateDataFolder();
     zibs::Game game;
     openDealtTable(game);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     for (auto _ : state) {
         game.tree().advance(1.0 / 60);
         canvas.render(game.tree().root());

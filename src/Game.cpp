@@ -1,12 +1,13 @@
 #include "Game.h"
 
 #include "engine/Log.h"
+#include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
 
 namespace zibs {
 
-Game::Game() {
+Game::Game() : tree_(appInfo()), loader_(appInfo().scenes.string()) {
     installServices(tree_);
     registerScripts();
     tree_.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {

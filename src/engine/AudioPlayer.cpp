@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 
 namespace engine {
 
@@ -49,7 +50,7 @@ double AudioPlayer::gainFor(double db) {
 void AudioPlayer::load() {
     if (loaded_) return;
     loaded_ = true;
-    std::string file = assetPath(stream);
+    std::string file = assetPath(tree() ? tree()->app() : AppInfo{}, stream);
     if (AudioDevice::open()) {
         chunk_ = Mix_LoadWAV(file.c_str());
         if (chunk_) {

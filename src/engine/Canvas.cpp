@@ -7,12 +7,12 @@
 
 namespace engine {
 
-Canvas::Canvas() {
+Canvas::Canvas(const AppInfo& app) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
                                               SDL_PIXELFORMAT_ARGB8888);
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) console(std::string("no software renderer: ") + SDL_GetError());
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_ = std::make_unique<Renderer>(sdl_, app);
 }
 
 Canvas::~Canvas() {

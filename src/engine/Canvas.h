@@ -13,7 +13,7 @@ namespace engine {
 // benchmarks; needs no display.
 class Canvas {
   public:
-    Canvas();
+    explicit Canvas(const AppInfo& app);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -26,7 +26,7 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow(const AppInfo& app) {
     std::signal(SIGINT, onQuitSignal);
     std::signal(SIGTERM, onQuitSignal);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -34,9 +34,9 @@ GameWindow::GameWindow() {
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ =
-        SDL_CreateWindow("Zib's", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kLogicalWidth,
-                         kLogicalHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kLogicalWidth, kLogicalHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         console(std::string("cannot open window: ") + SDL_GetError());
         return;
@@ -48,7 +48,7 @@ GameWindow::GameWindow() {
         return;
     }
     SDL_RenderSetLogicalSize(sdl_, kLogicalWidth, kLogicalHeight);
-    renderer_ = std::make_unique<Renderer>(sdl_);
+    renderer_ = std::make_unique<Renderer>(sdl_, app);
 }
 
 GameWindow::~GameWindow() {

@@ -13,7 +13,7 @@ namespace engine {
 // act as touch. run() drives the tree with the measured frame time until the player quits.
 class GameWindow {
   public:
-    GameWindow();
+    explicit GameWindow(const AppInfo& app);
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;

@@ -46,11 +46,11 @@ std::string styleKey(const std::string& s, const TextStyle& st) {
 
 }  // namespace
 
-std::string assetPath(const std::string& relative) {
-    return std::string(ZIBS_ASSET_DIR) + "/" + relative;
+std::string assetPath(const AppInfo& app, const std::string& relative) {
+    return (app.assets / relative).string();
 }
 
-Renderer::Renderer(SDL_Renderer* r) : r_(r) {
+Renderer::Renderer(SDL_Renderer* r, const AppInfo& app) : r_(r), app_(app) {
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
@@ -68,7 +68,7 @@ TextureInfo Renderer::texture(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     TextureInfo info;
-    SDL_Surface* s = IMG_Load(assetPath(path).c_str());
+    SDL_Surface* s = IMG_Load(assetPath(app_, path).c_str());
     if (!s) {
         console("missing picture " + path);
     } else {
@@ -85,7 +85,7 @@ TTF_Font* Renderer::font(int size, bool fallback) {
     auto key = std::make_pair(size, fallback);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fallback ? ZIBS_FONT_FALLBACK : ZIBS_FONT, size);
+    TTF_Font* f = TTF_OpenFont((fallback ? app_.fallbackFont : app_.font).c_str(), size);
     if (!f) console(std::string("cannot open font: ") + TTF_GetError());
     fonts_[key] = f;
     return f;

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/AppInfo.h"
 #include "engine/Color.h"
 #include "engine/Node.h"
 #include "engine/Vec2.h"
@@ -40,7 +41,7 @@ struct TextStyle {
 // content and style, everything in the 1024 x 600 logical space.
 class Renderer {
   public:
-    explicit Renderer(SDL_Renderer* r);
+    Renderer(SDL_Renderer* r, const AppInfo& app);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -67,6 +68,7 @@ class Renderer {
     SDL_Surface* renderTextSurface(const std::string& s, const TextStyle& st);
 
     SDL_Renderer* r_;
+    AppInfo app_;
     std::unordered_map<std::string, TextureInfo> textures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     struct CachedText {
@@ -77,7 +79,7 @@ class Renderer {
     std::unordered_map<std::string, std::list<CachedText>::iterator> textIndex_;
 };
 
-// Where pictures and sounds are found.
-std::string assetPath(const std::string& relative);
+// Where a picture or a sound named relative to the asset folder is found.
+std::string assetPath(const AppInfo& app, const std::string& relative);
 
 }  // namespace engine

@@ -42,8 +42,6 @@ Value valueFromJson(const nlohmann::json& j) {
     return 0.0;
 }
 
-SceneLoader::SceneLoader() : SceneLoader(std::string(ZIBS_SOURCE_DIR) + "/scenes") {}
-
 SceneLoader::SceneLoader(std::string folder) : folder_(std::move(folder)) {
     types_["Node"] = factory<Node>();
     types_["Node2D"] = factory<Node>();

@@ -17,7 +17,6 @@ class SceneLoader {
   public:
     using Factory = std::function<std::unique_ptr<Node>()>;
 
-    SceneLoader();
     // The folder holding "Scenes/GameTable.json" and the like.
     explicit SceneLoader(std::string folder);
 

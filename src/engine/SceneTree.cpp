@@ -7,7 +7,7 @@
 
 namespace engine {
 
-SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+SceneTree::SceneTree(AppInfo app) : app_(std::move(app)), root_(std::make_unique<Node>("root")) {
     root_->enterTree(this);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AppInfo.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 
@@ -14,10 +15,12 @@ namespace engine {
 // current screen, the global pause, virtual time, input and screen changes.
 class SceneTree {
   public:
-    SceneTree();
+    explicit SceneTree(AppInfo app = {});
     ~SceneTree();
     SceneTree(const SceneTree&) = delete;
     SceneTree& operator=(const SceneTree&) = delete;
+
+    const AppInfo& app() const { return app_; }
 
     Node& root() { return *root_; }
     const Node& root() const { return *root_; }
@@ -68,6 +71,7 @@ class SceneTree {
     void flushFrees();
     void walk(Node& n, double dt);
 
+    AppInfo app_;
     std::unique_ptr<Node> root_;
     Node* scene_ = nullptr;
     std::string scenePath_;

@@ -44,8 +44,8 @@ bool writeAndSync(const std::filesystem::path& file, std::string_view content) {
 
 }  // namespace
 
-std::filesystem::path userDataDir() {
-    char* raw = SDL_GetPrefPath("Plimo", "Zibs");
+std::filesystem::path userDataDir(const AppInfo& app) {
+    char* raw = SDL_GetPrefPath(app.organisation.c_str(), app.application.c_str());
     if (raw == nullptr) {
         console(std::string("no user data folder: ") + SDL_GetError());
         return std::filesystem::path(".");

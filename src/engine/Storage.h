@@ -4,12 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/AppInfo.h"
+
 namespace engine {
 
 // The user's data folder, where the settings and the save live. Follows XDG_DATA_HOME on
 // Linux; looked up on every call so that a changed environment is honoured. Falls back to
 // the current folder when the platform cannot give one.
-std::filesystem::path userDataDir();
+std::filesystem::path userDataDir(const AppInfo& app);
 
 // Reads the whole file into out. False when it cannot be opened or read to the end.
 bool readFile(const std::filesystem::path& file, std::string& out);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/Storage.h"
+#include "services/App.h"
 #include "services/Setting.h"
 
 namespace zibs {
@@ -12,7 +13,8 @@ namespace zibs {
 class ConfigManager {
   public:
     // Loads the file at once; the location is fixed from then on.
-    explicit ConfigManager(std::filesystem::path file = engine::userDataDir() / "config.ini");
+    explicit ConfigManager(std::filesystem::path file = engine::userDataDir(appInfo()) /
+                                                        "config.ini");
 
     Setting langue;           // "Francais": language of every text
     Setting musique;          // 3: music level, 1 = silent

@@ -7,6 +7,7 @@
 
 #include "engine/Random.h"
 #include "engine/Storage.h"
+#include "services/App.h"
 #include "services/ConfigManager.h"
 
 namespace zibs {
@@ -20,7 +21,7 @@ class GameDataManager {
     using Record = nlohmann::ordered_json;
 
     GameDataManager(ConfigManager& config, engine::Random& random,
-                    std::filesystem::path file = engine::userDataDir() / "save.dat");
+                    std::filesystem::path file = engine::userDataDir(appInfo()) / "save.dat");
 
     // The live record. After start-up it holds every key of the current format.
     Record data;

@@ -4,11 +4,12 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "services/App.h"
 
 namespace zibs {
 
 std::string rulesText(std::string_view langue) {
-    return rulesText(langue, std::filesystem::path(ZIBS_SOURCE_DIR) / "data" / "rules");
+    return rulesText(langue, dataFolder() / "rules");
 }
 
 std::string rulesText(std::string_view langue, const std::filesystem::path& folder) {

@@ -9,6 +9,18 @@
 
 using namespace engine;
 
+namespace {
+
+// The engine's own tests know only the fonts the build found, no game.
+AppInfo testApp() {
+    AppInfo app;
+    app.font = ZIBS_FONT;
+    app.fallbackFont = ZIBS_FONT_FALLBACK;
+    return app;
+}
+
+}  // namespace
+
 TEST(Screenshot, DrawsWhatThePlayerSees) {
     SDL_Init(SDL_INIT_VIDEO);
     SceneTree tree;
@@ -24,7 +36,7 @@ TEST(Screenshot, DrawsWhatThePlayerSees) {
     title.text = "Zib's ∞";
     title.style.size = 48;
     title.style.align = 1;
-    Canvas canvas;
+    Canvas canvas(testApp());
     canvas.render(tree.root());
     EXPECT_EQ(canvas.pixel(450, 270), Color::white());
     EXPECT_EQ(canvas.pixel(50, 500), Color::fromHex("1f7a3a"));

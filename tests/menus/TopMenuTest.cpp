@@ -1,4 +1,5 @@
 #include "menus/TopMenu.h"
+#include "services/App.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ class TopMenuFixture : public ::testing::Test {
     }
 
     TempDataDir dir;
-    engine::SceneTree tree;
-    engine::SceneLoader loader;
+    engine::SceneTree tree{zibs::appInfo()};
+    engine::SceneLoader loader{zibs::appInfo().scenes.string()};
 };
 
 TEST(TopMenuCounter, ReadsNumbersAndNoScore) {
@@ -117,7 +118,7 @@ TEST_F(TopMenuFixture, LooksReadable) {
     top.SetValueEtoile(27);
     top.SetValueEtoile2(145);
     run(0.1);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     canvas.render(tree.root());
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/top-menu.png"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SceneTree.h"
+#include "services/App.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
@@ -12,7 +13,7 @@ namespace {
 
 struct AudioFixture {
     TempDataDir dir;
-    engine::SceneTree tree;
+    engine::SceneTree tree{zibs::appInfo()};
     AudioFixture() { installServices(tree); }
     Audio& a() { return audio(tree.root()); }
     ConfigManager& c() { return config(tree.root()); }

@@ -1,3 +1,4 @@
+#include "services/App.h"
 #include "services/ConfigManager.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ using Kind = Setting::Kind;
 
 class ConfigManagerTest : public ::testing::Test {
   protected:
-    fs::path file() const { return engine::userDataDir() / "config.ini"; }
-    fs::path damaged() const { return engine::userDataDir() / "config.ini.damaged"; }
+    fs::path file() const { return engine::userDataDir(zibs::appInfo()) / "config.ini"; }
+    fs::path damaged() const { return engine::userDataDir(zibs::appInfo()) / "config.ini.damaged"; }
     void write(const std::string& text) const {
         ASSERT_TRUE(engine::writeFileAtomic(file(), text));
     }

@@ -1,3 +1,4 @@
+#include "services/App.h"
 #include "services/GameDataManager.h"
 
 #include <gtest/gtest.h>
@@ -25,9 +26,9 @@ constexpr int kPast = 1590503414;
 
 class GameDataManagerTest : public ::testing::Test {
   protected:
-    fs::path saveFile() const { return engine::userDataDir() / "save.dat"; }
-    fs::path damaged() const { return engine::userDataDir() / "save.dat.damaged"; }
-    fs::path configFile() const { return engine::userDataDir() / "config.ini"; }
+    fs::path saveFile() const { return engine::userDataDir(zibs::appInfo()) / "save.dat"; }
+    fs::path damaged() const { return engine::userDataDir(zibs::appInfo()) / "save.dat.damaged"; }
+    fs::path configFile() const { return engine::userDataDir(zibs::appInfo()) / "config.ini"; }
 
     void writeText(const std::string& text) const {
         ASSERT_TRUE(engine::writeFileAtomic(saveFile(), text));

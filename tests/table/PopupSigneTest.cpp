@@ -1,3 +1,4 @@
+#include "services/App.h"
 #include "table/PopupSigne.h"
 
 #include <gtest/gtest.h>
@@ -85,8 +86,8 @@ class PopupSigneFixture : public ::testing::Test {
     bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/PopupSigne/" + path); }
 
     TempDataDir dir;
-    engine::SceneTree tree;
-    engine::SceneLoader loader;
+    engine::SceneTree tree{zibs::appInfo()};
+    engine::SceneLoader loader{zibs::appInfo().scenes.string()};
     OpponentProfile profile;
 };
 
@@ -276,7 +277,7 @@ TEST_F(PopupSigneFixture, BothPagesLookReadable) {
     open(3);
     popup().TonSigne();
     run(0.4);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     canvas.render(tree.root());
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-signe-opponents.png"));
     popup().MonSigne();

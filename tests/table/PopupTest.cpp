@@ -1,3 +1,4 @@
+#include "services/App.h"
 #include "table/Popup.h"
 
 #include <gtest/gtest.h>
@@ -186,8 +187,8 @@ class PopupFixture : public ::testing::Test {
     bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/" + path); }
 
     TempDataDir dir;
-    engine::SceneTree tree;
-    engine::SceneLoader loader;
+    engine::SceneTree tree{zibs::appInfo()};
+    engine::SceneLoader loader{zibs::appInfo().scenes.string()};
     std::map<std::string, int> opened;
 };
 
@@ -400,7 +401,7 @@ TEST_F(PopupFixture, LooksReadable) {
     top.SetValueEtoile2(0);
     popup().pop(0, "DZ", true, 5, 1, 5);
     run(0.6);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     canvas.render(tree.root());
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-result.png"));
     // The sentence is drawn on the panel, below the top bar: dark letters in its band.
@@ -440,7 +441,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
               cardFrame(f.jeu().cartes()[0]));
 
     SDL_Init(SDL_INIT_VIDEO);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     canvas.render(f.tree.root());
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
 

@@ -10,6 +10,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "services/App.h"
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "support/TableFixture.h"
@@ -78,7 +79,7 @@ void addTableNodes(engine::Node& root) {
     auto& chrono = root.add<engine::Node>("Chrono");
     addSprite(chrono, "ChronoImage", {30, 496}, 0).scale = {0.27, 0.27};
     chrono.add<engine::Sprite>("Bombe");
-    engine::SceneLoader loader;
+    engine::SceneLoader loader{zibs::appInfo().scenes.string()};
     registerAnimationScripts(loader);
     auto animations = loader.load("Table/Animations");
     if (animations) root.addChild(std::move(animations));
@@ -87,7 +88,7 @@ void addTableNodes(engine::Node& root) {
 // The table is put together off the tree and then entered, as a loaded screen is.
 struct AnimTable {
     TempDataDir dir;
-    engine::SceneTree tree;
+    engine::SceneTree tree{zibs::appInfo()};
     engine::Node* root = nullptr;
 
     explicit AnimTable(
@@ -597,7 +598,7 @@ TEST(PreparedAnimations, EveryNamedAnimationIsThereWithTheRightPauseMode) {
         f.at<engine::AnimationPlayer>("Animations/TimerAnimation").animation("CountDown").length,
         20);
     // The star flight comes from its own file; when it is there it runs while paused.
-    if (engine::SceneLoader().hasScene("Table/Etoile")) {
+    if (engine::SceneLoader(zibs::appInfo().scenes.string()).hasScene("Table/Etoile")) {
         EXPECT_EQ(f.at("Animations/Etoile").pauseMode, engine::PauseMode::Process);
     }
 }

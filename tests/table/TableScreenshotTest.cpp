@@ -4,6 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Label.h"
+#include "services/App.h"
 #include "support/TableFixture.h"
 #include "table/OpponentProfile.h"
 
@@ -12,7 +13,7 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
     SDL_Init(SDL_INIT_VIDEO);
     TableFixture f;
     f.open(0, 9);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     canvas.render(f.tree.root());
     canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-sign-popup.png");
     f.closeSignPopup();
@@ -34,7 +35,7 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
 
 TEST(TableScreenshot, VariantsCallsAndTheBubble) {
     SDL_Init(SDL_INIT_VIDEO);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     auto save = [&](TableFixture& f, const std::string& name) {
         canvas.render(f.tree.root());
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png"));
@@ -65,7 +66,7 @@ TEST(TableScreenshot, VariantsCallsAndTheBubble) {
 // Every opponent pair at the table, for people to check the figures' placement.
 TEST(TableScreenshot, EveryPairSitsAtTheTable) {
     SDL_Init(SDL_INIT_VIDEO);
-    engine::Canvas canvas;
+    engine::Canvas canvas(zibs::appInfo());
     for (int pair = 0; pair < 15; ++pair) {
         TableFixture f;
         f.open(0, pair);

@@ -12,7 +12,7 @@
 #include "services/Services.h"
 #include "table/GameTable.h"
 #include "table/Popup.h"
-#include "table/Scores.h"
+#include "table/rules/Scores.h"
 #include "table/StartNext.h"
 
 namespace zibs {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 namespace engine {
 class Node;

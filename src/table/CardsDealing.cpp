@@ -8,7 +8,7 @@
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "table/Animations.h"
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 #include "table/GameTable.h"
 
 namespace zibs {

@@ -17,7 +17,7 @@
 #include "table/ExchangePass.h"
 #include "table/Jeu.h"
 #include "table/PopupSigne.h"
-#include "table/Scores.h"
+#include "table/rules/Scores.h"
 #include "table/StartNext.h"
 #include "table/TableCards.h"
 #include "table/TableMode.h"

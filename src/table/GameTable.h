@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/Task.h"
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace engine {
 class Button;

@@ -3,8 +3,8 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/SceneTree.h"
 #include "table/Animations.h"
-#include "table/Cheating.h"
-#include "table/ExchangeChoice.h"
+#include "table/rules/Cheating.h"
+#include "table/rules/ExchangeChoice.h"
 #include "table/GameTable.h"
 
 namespace zibs {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 namespace zibs {
 

@@ -12,11 +12,11 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
-#include "table/OpponentProfile.h"
-#include "table/Scores.h"
+#include "table/rules/OpponentProfile.h"
+#include "table/rules/Scores.h"
 #include "table/Zabs.h"
 
 namespace zibs {

@@ -5,7 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Control.h"
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 

@@ -1,7 +1,7 @@
 #include "table/TableScene.h"
 
 #include "engine/Sprite.h"
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 

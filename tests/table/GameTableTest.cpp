@@ -5,7 +5,7 @@
 #include "engine/Sprite.h"
 #include "support/TableFixture.h"
 #include "table/Chrono.h"
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 #include "table/StartNext.h"
 
 using namespace zibs;

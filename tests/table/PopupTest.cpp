@@ -23,7 +23,7 @@
 #include "services/Text.h"
 #include "support/TableFixture.h"
 #include "support/TempDataDir.h"
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/PopupScripts.h"

@@ -6,7 +6,7 @@
 #include "engine/Label.h"
 #include "services/App.h"
 #include "support/TableFixture.h"
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 // Pictures of the table for people to look at, and a check of what a player sees.
 TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 namespace zibs::test {
 

@@ -1,4 +1,4 @@
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 #include <array>
 #include <optional>

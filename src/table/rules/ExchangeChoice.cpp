@@ -1,4 +1,4 @@
-#include "table/ExchangeChoice.h"
+#include "table/rules/ExchangeChoice.h"
 
 #include <array>
 #include <optional>

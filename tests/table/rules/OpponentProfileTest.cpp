@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "table/OpponentProfile.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 namespace {

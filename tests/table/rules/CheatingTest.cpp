@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DeckBuilder.h"
-#include "table/Cheating.h"
+#include "table/rules/Cheating.h"
 
 namespace zibs {
 namespace {

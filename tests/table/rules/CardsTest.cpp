@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 
 namespace zibs {
 namespace {

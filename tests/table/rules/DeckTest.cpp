@@ -5,7 +5,7 @@
 #include <set>
 
 #include "DeckBuilder.h"
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 namespace zibs {
 namespace {

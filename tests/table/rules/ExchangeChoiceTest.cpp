@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DeckBuilder.h"
-#include "table/ExchangeChoice.h"
+#include "table/rules/ExchangeChoice.h"
 
 namespace zibs {
 namespace {

@@ -1,4 +1,4 @@
-#include "table/Scores.h"
+#include "table/rules/Scores.h"
 
 #include <algorithm>
 

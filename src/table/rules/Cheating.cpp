@@ -1,4 +1,4 @@
-#include "table/Cheating.h"
+#include "table/rules/Cheating.h"
 
 #include <array>
 #include <optional>

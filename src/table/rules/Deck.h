@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 
 namespace zibs {
 

@@ -1,4 +1,4 @@
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "table/Deck.h"
+#include "table/rules/Deck.h"
 
 namespace zibs {
 

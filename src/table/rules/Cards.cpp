@@ -1,4 +1,4 @@
-#include "table/Cards.h"
+#include "table/rules/Cards.h"
 
 #include "engine/Log.h"
 

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/Log.h"
+#include "engine/Require.h"
 
 namespace engine {
 
@@ -27,19 +28,29 @@ bool SceneTree::setScene(const std::string& path) {
         console("cannot open screen " + path);
         return false;
     }
+    std::unique_ptr<Node> old;
     if (scene_) {
-        Node* old = scene_;
+        old = root_->detach(*scene_);
         scene_ = nullptr;
-        auto owned = root_->detach(*old);
-        owned.reset();
     }
     frees_.erase(
         std::remove_if(frees_.begin(), frees_.end(), [this](Node* n) { return n->tree() != this; }),
         frees_.end());
     paused = false;
     pressed_ = nullptr;
+    Node& entering = *next;
+    try {
+        root_->addChild(std::move(next));
+    } catch (const ScreenError& e) {
+        // A broken screen does not open: the one before it stays.
+        console("screen " + path + " cannot open: " + e.what());
+        root_->detach(entering).reset();
+        if (old) scene_ = &root_->addChild(std::move(old));
+        return false;
+    }
+    old.reset();
     scenePath_ = path;
-    scene_ = &root_->addChild(std::move(next));
+    scene_ = &entering;
     return true;
 }
 

@@ -8,6 +8,8 @@ namespace engine {
 void WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     auto& t = owner->add<Timer>("__wait");
     t.oneShot = true;
+    if (pause == DuringPause::StandsStill) t.pauseMode = PauseMode::Stop;
+    if (pause == DuringPause::RunsOn) t.pauseMode = PauseMode::Process;
     t.holdCoroutine(h);
     t.start(seconds);
 }

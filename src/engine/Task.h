@@ -21,17 +21,22 @@ struct Task {
     };
 };
 
-// co_await wait(owner, seconds): a one-shot timer, child of owner, follows the owner's
-// pause mode and dies with it; a coroutine whose timer dies is destroyed, never resumed.
+// Whether a wait counts down while the tree is paused. Each wait's owner decides: by
+// default the wait does what its owner does.
+enum class DuringPause { AsOwner, StandsStill, RunsOn };
+
+// co_await wait(owner, seconds): a one-shot timer, child of owner, that dies with it; a
+// coroutine whose timer dies is destroyed, never resumed.
 struct WaitAwaiter {
     Node* owner;
     double seconds;
+    DuringPause pause = DuringPause::AsOwner;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> h);
     void await_resume() const noexcept {}
 };
-inline WaitAwaiter wait(Node& owner, double seconds) {
-    return {&owner, seconds};
+inline WaitAwaiter wait(Node& owner, double seconds, DuringPause pause = DuringPause::AsOwner) {
+    return {&owner, seconds, pause};
 }
 
 // co_await finished(player): resumes when the player's current animation ends.

@@ -1,9 +1,11 @@
 #include "table/Animations.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "table/Player.h"
 
 namespace zibs {
@@ -22,20 +24,34 @@ engine::Value frameValue(int frame) {
 
 }  // namespace
 
+void Animations::ready() {
+    for (int seat = 1; seat <= 3; ++seat)
+        takers_[static_cast<std::size_t>(seat - 1)] =
+            &engine::require<Player>(*this, "Player" + std::to_string(seat));
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+        auto i = static_cast<std::size_t>(slot - kFirstSlot);
+        slots_[i] = &engine::require<engine::Node>(*this, slotPath(slot));
+        slotButtons_[i] = &engine::require<engine::Button>(*this, slotPath(slot) + "/TouchButton");
+    }
+}
+
+Player& Animations::taker(int seat) const {
+    return *takers_[static_cast<std::size_t>(std::clamp(seat, 1, 3) - 1)];
+}
+
 engine::Vec2 Animations::takeTarget(int slot) const {
-    if (Tournis)
-        if (const Node* card = find(slotPath(slot))) return card->position;
+    if (Tournis) return slots_[static_cast<std::size_t>(slot - kFirstSlot)]->position;
     return middleSlot(slot);
 }
 
 void Animations::animCards(int seat, int frameGiven, int frameTaken, int slot) {
     std::string name = "Player" + std::to_string(seat);
-    auto* player = findAs<Player>(name);
-    if (!player || slot < kFirstSlot || slot > kLastSlot) {
+    if (seat < 1 || seat > 3 || slot < kFirstSlot || slot > kLastSlot) {
         engine::console("no card taking for seat " + std::to_string(seat) + " and slot " +
                         std::to_string(slot));
         return;
     }
+    Player* player = &taker(seat);
     engine::Animation& take = player->animation("PlayerTakeCard");
     while (take.tracks.size() > kPreparedTracks)
         take.removeTrack(static_cast<int>(take.tracks.size()) - 1);
@@ -54,7 +70,7 @@ void Animations::animCards(int seat, int frameGiven, int frameTaken, int slot) {
     face.insertKey(kTakeMark, frameValue(frameGiven));
 
     // The card cannot be tapped while it is being taken.
-    if (auto* button = findAs<engine::Button>(card + "/TouchButton")) button->disabled = true;
+    slotButtons_[static_cast<std::size_t>(slot - kFirstSlot)]->disabled = true;
     engine::Track& held = take.tracks[static_cast<std::size_t>(
         take.addTrack(card + "/TouchButton", "disabled", engine::UpdateMode::Discrete))];
     held.insertKey(0, true);

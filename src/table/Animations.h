@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "engine/Node.h"
 
+namespace engine {
+class Button;
+}
+
 namespace zibs {
+
+class Player;
 
 // Fixed points of the table, in the units of the 1024-wide screen.
 inline constexpr engine::Vec2 kDeckCentre{512, 351};
@@ -33,9 +40,18 @@ class Animations : public engine::Node {
 
     // Seat 1 to 3 gives the card of frameGiven and takes the card of frameTaken from slot.
     void animCards(int seat, int frameGiven, int frameTaken, int slot);
+    // The card-taking player of seat 1 to 3 (`Player1` to `Player3`).
+    Player& taker(int seat) const;
+
+    void ready() override;
 
   private:
     engine::Vec2 takeTarget(int slot) const;
+
+    std::array<Player*, 3> takers_{};
+    // The middle cards, slots 16 to 19, and their buttons.
+    std::array<engine::Node*, 4> slots_{};
+    std::array<engine::Button*, 4> slotButtons_{};
 };
 
 }  // namespace zibs

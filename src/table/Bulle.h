@@ -1,9 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Control.h"
 #include "engine/Task.h"
+#include "table/rules/BubbleKind.h"
+
+namespace engine {
+class Label;
+}
 
 namespace zibs {
 
@@ -15,16 +18,17 @@ class Bulle : public engine::Control {
   public:
     Bulle() : Control("Bulle") {}
 
-    // Points of a settled call: {side 1, side 2}.
-    static std::pair<int, int> points(int speaker, const std::string& kind, bool right);
+    engine::Task bulle(int speaker, BubbleKind kind, bool right, bool show);
 
-    engine::Task bulle(int speaker, std::string kind, bool right, bool show);
+    void ready() override;
 
   private:
-    GameTable& table() const;
-    void showOver(int speaker, const std::string& kind);
-    void settle(int speaker, const std::string& kind, bool right, int& score1, int& score2);
-    void matchRecords(int score1, int score2);
+    void showOver(int speaker, BubbleKind kind);
+    void settle(int speaker, BubbleKind kind, bool right, int& score1, int& score2);
+
+    GameTable* table_ = nullptr;
+    engine::Node* image_ = nullptr;
+    engine::Label* text_ = nullptr;
 };
 
 }  // namespace zibs

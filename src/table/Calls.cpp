@@ -36,55 +36,52 @@ bool humanHoldsFour(const Deck& deck) {
 namespace {
 
 void push(GameTable& t, const char* animation) {
-    if (auto* p = t.animationPlayer("PushButtons")) p->play(animation);
+    t.nodes().pushButtons->play(animation);
 }
 
 Bulle& bubble(GameTable& t) {
-    return *t.findAs<Bulle>("Bulle");
+    return *t.nodes().bulle;
 }
 
 }  // namespace
 
-void annonce(GameTable& t, const std::string& kind) {
-    const char* shown = kind == "Z" ? "Z" : kind == "DZ" ? "DZ" : "CZ";
-    for (const char* k : {"Z", "DZ", "CZ"})
-        if (auto* l = t.find(std::string("Animations/Annonces/Zibs/") + k))
-            l->setVisible(std::string(k) == shown);
-    if (auto* p = t.animationPlayer("Annonces")) p->playBackwards("ZIBS");
-    if (auto* p = t.animationPlayer("Shake2")) p->play("Shake");
+void annonce(GameTable& t, BubbleKind kind) {
+    std::size_t shown = kind == BubbleKind::Z ? 0 : kind == BubbleKind::DZ ? 1 : 2;
+    for (std::size_t k = 0; k < 3; ++k) t.nodes().announcements[k]->setVisible(k == shown);
+    t.nodes().annonces->playBackwards("ZIBS");
+    t.nodes().shake2->play("Shake");
     audio(t).play("Annonces");
 }
 
 void _on_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonZibs");
-    bubble(t).bulle(0, "Z", holdsFour(t.Jeu1->deck, 2), false);
-    annonce(t, "Z");
+    bubble(t).bulle(0, BubbleKind::Z, holdsFour(t.Jeu1->deck, 2), false);
+    annonce(t, BubbleKind::Z);
 }
 
 void _on_Double_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonDZ");
     const Deck& d = t.Jeu1->deck;
-    bubble(t).bulle(0, "DZ", holdsFour(d, 2) && humanHoldsFour(d), false);
-    annonce(t, "DZ");
+    bubble(t).bulle(0, BubbleKind::DZ, holdsFour(d, 2) && humanHoldsFour(d), false);
+    annonce(t, BubbleKind::DZ);
 }
 
 void _on_Contre_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonCZ");
     const Deck& d = t.Jeu1->deck;
     bool right = holdsFour(d, 1) || holdsFour(d, 3);
-    if (right) gameData(t).data["SigneAdverse"] = t.tree()->random().whole(1, 5);
-    bubble(t).bulle(0, "CZ", right, false);
-    annonce(t, "CZ");
+    if (right) t.progress().setOpponentsSign(t.tree()->random().whole(1, 5));
+    bubble(t).bulle(0, BubbleKind::CZ, right, false);
+    annonce(t, BubbleKind::CZ);
 }
 
 void connectCallButtons(GameTable& t) {
-    auto wire = [&t](const char* path, void (*handler)(GameTable&)) {
-        if (auto* b = t.findAs<engine::Button>(path))
-            b->pressed.connect(t.lifetime(), [&t, handler] { handler(t); });
+    auto wire = [&t](engine::Button* b, void (*handler)(GameTable&)) {
+        b->pressed.connect(t.lifetime(), [&t, handler] { handler(t); });
     };
-    wire("Zib's", _on_Zibs_pressed);
-    wire("Double Zib's", _on_Double_Zibs_pressed);
-    wire("Contre Zib's", _on_Contre_Zibs_pressed);
+    wire(t.nodes().zibs, _on_Zibs_pressed);
+    wire(t.nodes().doubleZibs, _on_Double_Zibs_pressed);
+    wire(t.nodes().contreZibs, _on_Contre_Zibs_pressed);
 }
 
 }  // namespace zibs

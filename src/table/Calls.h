@@ -1,12 +1,7 @@
 #pragma once
 
-#include <string>
-
+#include "table/rules/BubbleKind.h"
 #include "table/rules/Deck.h"
-
-namespace engine {
-class Node;
-}
 
 namespace zibs {
 
@@ -21,7 +16,7 @@ bool humanHoldsFour(const Deck& deck);
 void _on_Zibs_pressed(GameTable& t);
 void _on_Double_Zibs_pressed(GameTable& t);
 void _on_Contre_Zibs_pressed(GameTable& t);
-void annonce(GameTable& t, const std::string& kind);
+void annonce(GameTable& t, BubbleKind kind);
 void connectCallButtons(GameTable& t);
 
 }  // namespace zibs

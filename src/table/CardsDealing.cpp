@@ -1,15 +1,14 @@
 #include "table/CardsDealing.h"
 
-#include <array>
-
 #include "engine/Button.h"
-#include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "table/Animations.h"
+#include "table/RoundTable.h"
 #include "table/rules/Cards.h"
-#include "table/GameTable.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
@@ -17,8 +16,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr std::array<Vec2, 4> kHandSlots{Vec2{742, 523}, Vec2{593, 523}, Vec2{444, 523},
-                                         Vec2{295, 523}};
 constexpr std::array<Vec2, 4> kPartnerPoints{Vec2{524, 157}, Vec2{516, 157}, Vec2{508, 157},
                                              Vec2{498, 157}};
 constexpr std::array<double, 4> kPartnerRotations{10, 0, -5, -10};
@@ -36,8 +33,6 @@ constexpr double kDealtRotation = -180;
 constexpr double kOpponentRotation = 15;
 constexpr Vec2 kStockWay{319, 351};
 constexpr double kArmMark = 0.9;
-// Until the table's profile is known, the left pile of pair 0.
-constexpr Vec2 kFirstPairCards{150, 297.5};
 
 std::string cardName(int k) {
     return "Card" + std::to_string(k);
@@ -48,44 +43,59 @@ std::string trackPath(const std::string& onTable) {
     return "../" + onTable;
 }
 
+std::string cardPath(const std::string& card) {
+    return "Scene/Cards/" + card;
+}
+
 }  // namespace
 
-DealFlight dealFlight(int k, Vec2 cardPosition) {
+DealFlight dealFlight(int k, const DealPlaces& places) {
     std::size_t round = static_cast<std::size_t>(k / 4);
     switch (k % 4) {
         case 0:
-            return {"Card0", kHandSlots[round], kHandScale, 0};
+            return {"Card0", places.hand[round], kHandScale, 0};
         case 1:
-            return {cardName(k), cardPosition + kLeftOffsets[round], kOpponentScale,
+            return {cardName(k), places.leftCards + kLeftOffsets[round], kOpponentScale,
                     -kOpponentRotation};
         case 2:
             return {cardName(k), kPartnerPoints[round], kPartnerScale, kPartnerRotations[round]};
         default:
-            return {cardName(k), mirrored(cardPosition) + kRightOffsets[round], kOpponentScale,
+            return {cardName(k), mirrored(places.leftCards) + kRightOffsets[round], kOpponentScale,
                     kOpponentRotation};
     }
 }
 
 void CardsDealing::ready() {
-    finished.connect(lifetime(),
-                     [this](const std::string& n) { _on_CardsDealing_animation_finished(n); });
+    using engine::require;
+    table_ = &RoundTable::of(*this);
+    RoundTable& t = *table_;
+    for (std::size_t i = 0; i < hand_.size(); ++i)
+        hand_[i] = &require<engine::Sprite>(t, "Sprite" + std::to_string(i));
+    for (std::size_t k = 0; k < cards_.size(); ++k)
+        cards_[k] = &require<engine::Sprite>(t, cardPath(cardName(static_cast<int>(k))));
+    // The rest of the deck, which slides to the stock as the last card leaves.
+    require<engine::Node>(t, cardPath("Card16"));
+    arms_ = {&require<engine::Sprite>(t, "Scene/BrasGauche"),
+             &require<engine::Sprite>(t, "Scene/BrasFace"),
+             &require<engine::Sprite>(t, "Scene/BrasDroite")};
+    startNext_ = &require<engine::Button>(t, "Start Next");
 }
 
-engine::Node* CardsDealing::onTable(const std::string& path) const {
-    return find("../../" + path);
+DealPlaces CardsDealing::places() const {
+    DealPlaces p;
+    for (std::size_t i = 0; i < hand_.size(); ++i) p.hand[i] = hand_[i]->position;
+    p.leftCards = table_->opponentCards();
+    return p;
 }
 
-Vec2 CardsDealing::cardPosition() const {
-    if (auto* table = dynamic_cast<GameTable*>(find("../.."))) return table->profile.CardPosition;
-    engine::console("the deal finds no table profile; the opponents' cards go to pair 0's place");
-    return kFirstPairCards;
-}
-
-void CardsDealing::deal() {
+engine::Task CardsDealing::deal() {
     // The human's cards appear one by one as they land.
-    for (int i = 0; i < 4; ++i)
-        if (auto* s = onTable("Sprite" + std::to_string(i))) s->hide();
-    startFlight(0);
+    for (auto* s : hand_) s->hide();
+    for (int k = 0; k < kFlights; ++k) {
+        startFlight(k);
+        co_await engine::finished(*this);
+        land(k);
+    }
 }
 
 void CardsDealing::startFlight(int k) {
@@ -93,7 +103,7 @@ void CardsDealing::startFlight(int k) {
     engine::Animation& a = animation(kFlight);
     a.clearTracks();
     a.length = 1;
-    addFlightTracks(a, dealFlight(k, cardPosition()), k);
+    addFlightTracks(a, dealFlight(k, places()), k);
     addArm(a, k);
     if (k == kFlights - 1) lastCardLeaves(a);
     play(kFlight);
@@ -101,7 +111,7 @@ void CardsDealing::startFlight(int k) {
 }
 
 void CardsDealing::addFlightTracks(engine::Animation& a, const DealFlight& f, int k) {
-    std::string path = trackPath("Scene/Cards/" + f.card);
+    std::string path = trackPath(cardPath(f.card));
     auto key = [&](const char* prop, engine::Value from, engine::Value to) {
         engine::Track& t = a.tracks[static_cast<std::size_t>(a.addTrack(path, prop))];
         t.insertKey(0, std::move(from));
@@ -115,23 +125,20 @@ void CardsDealing::addFlightTracks(engine::Animation& a, const DealFlight& f, in
     shown.insertKey(0, true);
     if (k % 4 != 0) return;
     // The human's card flies face up, showing the card its hand sprite already holds.
-    auto* hand = dynamic_cast<engine::Sprite*>(onTable("Sprite" + std::to_string(k / 4)));
     engine::Track& face =
         a.tracks[static_cast<std::size_t>(a.addTrack(path, "frame", engine::UpdateMode::Discrete))];
-    face.insertKey(0, static_cast<double>(hand ? hand->frame() : kCardBack));
+    face.insertKey(0, static_cast<double>(hand_[static_cast<std::size_t>(k / 4)]->frame()));
 }
 
 // On its first card each computer player reaches out: its arm takes the holding frame.
 void CardsDealing::addArm(engine::Animation& a, int k) {
-    const char* arm = k == 1   ? "Scene/BrasGauche"
-                      : k == 2 ? "Scene/BrasFace"
-                      : k == 3 ? "Scene/BrasDroite"
-                               : nullptr;
-    if (!arm) return;
-    auto* sprite = dynamic_cast<engine::Sprite*>(onTable(arm));
-    int rest = k == 2 || !sprite ? 0 : sprite->frame();
+    static constexpr const char* kArms[] = {"Scene/BrasGauche", "Scene/BrasFace",
+                                            "Scene/BrasDroite"};
+    if (k < 1 || k > 3) return;
+    auto i = static_cast<std::size_t>(k - 1);
+    int rest = k == 2 ? 0 : arms_[i]->frame();
     engine::Track& t = a.tracks[static_cast<std::size_t>(
-        a.addTrack(trackPath(arm), "frame", engine::UpdateMode::Discrete))];
+        a.addTrack(trackPath(kArms[i]), "frame", engine::UpdateMode::Discrete))];
     t.insertKey(0, static_cast<double>(rest));
     t.insertKey(kArmMark, static_cast<double>(rest + 1));
 }
@@ -139,11 +146,11 @@ void CardsDealing::addArm(engine::Animation& a, int k) {
 // The last card leaves the deck: the rest of the deck slides to the stock pile and the
 // round may start.
 void CardsDealing::lastCardLeaves(engine::Animation& a) {
-    if (auto* card0 = onTable("Scene/Cards/Card0")) card0->zIndex = -1;
-    if (auto* b = dynamic_cast<engine::Button*>(onTable("Start Next"))) b->disabled = false;
-    for (const char* card : {"Scene/Cards/Card0", "Scene/Cards/Card16"}) {
+    cards_[0]->zIndex = -1;
+    startNext_->disabled = false;
+    for (const char* card : {"Card0", "Card16"}) {
         engine::Track& t =
-            a.tracks[static_cast<std::size_t>(a.addTrack(trackPath(card), "position"))];
+            a.tracks[static_cast<std::size_t>(a.addTrack(trackPath(cardPath(card)), "position"))];
         t.insertKey(0, kDeckCentre);
         t.insertKey(0.3, kStockWay);
         t.insertKey(1, kStockPile);
@@ -152,20 +159,13 @@ void CardsDealing::lastCardLeaves(engine::Animation& a) {
 
 void CardsDealing::land(int k) {
     if (k % 4 != 0) return;
-    if (auto* hand = onTable("Sprite" + std::to_string(k / 4))) hand->show();
+    hand_[static_cast<std::size_t>(k / 4)]->show();
     // Card0 goes back to the deck, face down, for the human's next card.
-    if (auto* card0 = dynamic_cast<engine::Sprite*>(onTable("Scene/Cards/Card0"))) {
-        card0->position = kDeckCentre;
-        card0->setFrame(kCardBack);
-        card0->scale = kDealtScale;
-        card0->rotation = 0;
-    }
-}
-
-void CardsDealing::_on_CardsDealing_animation_finished(const std::string& name) {
-    if (name != kFlight || flight < 0) return;
-    land(flight);
-    if (flight + 1 < kFlights) startFlight(flight + 1);
+    engine::Sprite& card0 = *cards_[0];
+    card0.position = kDeckCentre;
+    card0.setFrame(kCardBack);
+    card0.scale = kDealtScale;
+    card0.rotation = 0;
 }
 
 }  // namespace zibs

@@ -1,10 +1,19 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Task.h"
+
+namespace engine {
+class Button;
+class Sprite;
+}  // namespace engine
 
 namespace zibs {
+
+class RoundTable;
 
 // Where one of the sixteen deal flights takes its card.
 struct DealFlight {
@@ -14,12 +23,19 @@ struct DealFlight {
     double endRotation = 0;
 };
 
-// Flight k (0 to 15) of the deal, in the order human, left opponent, partner, right
-// opponent, four times; cardPosition is where the left opponent's cards land.
-DealFlight dealFlight(int k, engine::Vec2 cardPosition);
+// Where the deal puts the cards: the human's four hand places, as the screen sets its hand
+// sprites, and the left opponent's pile (the right one is its mirror image).
+struct DealPlaces {
+    std::array<engine::Vec2, 4> hand;
+    engine::Vec2 leftCards;
+};
 
-// The deal: sixteen one-second flights from the deck centre, each built when the one
-// before it lands. Start/Next becomes usable as the last card leaves the deck.
+// Flight k (0 to 15) of the deal, in the order human, left opponent, partner, right
+// opponent, four times.
+DealFlight dealFlight(int k, const DealPlaces& places);
+
+// The deal: sixteen one-second flights from the deck centre, one after the other. Start/Next
+// becomes usable as the last card leaves the deck.
 class CardsDealing : public engine::AnimationPlayer {
   public:
     CardsDealing() : AnimationPlayer("CardsDealing") {}
@@ -30,19 +46,23 @@ class CardsDealing : public engine::AnimationPlayer {
     // The flight under way, or the last one that landed; -1 before the deal.
     int flight = -1;
 
-    void deal();
-    void _on_CardsDealing_animation_finished(const std::string& name);
+    engine::Task deal();
 
     void ready() override;
 
   private:
-    engine::Node* onTable(const std::string& path) const;
-    engine::Vec2 cardPosition() const;
+    DealPlaces places() const;
     void startFlight(int k);
     void addFlightTracks(engine::Animation& a, const DealFlight& f, int k);
     void addArm(engine::Animation& a, int k);
     void lastCardLeaves(engine::Animation& a);
     void land(int k);
+
+    RoundTable* table_ = nullptr;
+    std::array<engine::Sprite*, 4> hand_{};
+    std::array<engine::Sprite*, 16> cards_{};  // Scene/Cards/Card0 to Card15
+    std::array<engine::Sprite*, 3> arms_{};    // left, partner, right
+    engine::Button* startNext_ = nullptr;
 };
 
 }  // namespace zibs

@@ -2,21 +2,35 @@
 
 #include <string>
 
+#include "engine/Require.h"
 #include "table/Animations.h"
 
 namespace zibs {
+
+namespace {
+
+// Paths are read from this player's parent, `Animations`.
+std::string slotPath(int slot) {
+    return "../Sprite" + std::to_string(slot);
+}
+
+}  // namespace
+
+void CardsToSide::ready() {
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
+        slots_[static_cast<std::size_t>(slot - kFirstSlot)] =
+            &engine::require<engine::Node>(*this, "../" + slotPath(slot));
+}
 
 void CardsToSide::ToSide() {
     engine::Animation& a = animation(kToSide);
     a.clearTracks();
     a.length = 1;
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-        // Paths are read from this player's parent, `Animations`.
-        std::string path = "../Sprite" + std::to_string(slot);
-        const Node* card = find("../" + path);
-        if (!card) continue;
-        engine::Track& t = a.tracks[static_cast<std::size_t>(a.addTrack(path, "position"))];
-        t.insertKey(0, card->position);
+        const Node& card = *slots_[static_cast<std::size_t>(slot - kFirstSlot)];
+        engine::Track& t =
+            a.tracks[static_cast<std::size_t>(a.addTrack(slotPath(slot), "position"))];
+        t.insertKey(0, card.position);
         t.insertKey(kGathered, middleSlot(kFirstSlot));
         t.insertKey(1, kStockPile);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/AnimationPlayer.h"
 
 namespace zibs {
@@ -15,6 +17,11 @@ class CardsToSide : public engine::AnimationPlayer {
     static constexpr double kGathered = 0.4;
 
     void ToSide();
+
+    void ready() override;
+
+  private:
+    std::array<const engine::Node*, 4> slots_{};
 };
 
 }  // namespace zibs

@@ -2,6 +2,7 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Label.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "services/Audio.h"
@@ -12,15 +13,16 @@
 
 namespace zibs {
 
-GameTable& Chrono::table() const {
-    return *static_cast<GameTable*>(parent());
-}
-
 int Chrono::timeChrono() const {
-    return std::max(1, table().profile.TimeChrono);
+    return std::max(1, table_->profile.TimeChrono);
 }
 
 void Chrono::ready() {
+    table_ = &GameTable::of(*this);
+    image_ = &engine::require<engine::Sprite>(*this, "ChronoImage");
+    left_ = &engine::require<engine::Label>(*this, "Node/TempsRestant");
+    restPosition_ = image_->position;
+    restScale_ = image_->scale;
     waitTime = 1;
     oneShot = false;
     timeout.connect(lifetime(), [this] { _on_Chrono_timeout(); });
@@ -28,20 +30,18 @@ void Chrono::ready() {
 }
 
 void Chrono::showLeft(const std::string& s) {
-    if (auto* l = findAs<engine::Label>("Node/TempsRestant")) l->text = s;
+    left_->text = s;
 }
 
 void Chrono::resetPicture() {
-    if (auto* img = findAs<engine::Sprite>("ChronoImage")) {
-        img->scale = {0.27, 0.27};
-        img->position = {30, 496};
-    }
+    image_->scale = restScale_;
+    image_->position = restPosition_;
 }
 
 void Chrono::TopChrono() {
     if (timeLeft == 0) {
         timeLeft = timeChrono();
-        if (auto* img = findAs<engine::Sprite>("ChronoImage")) img->setFrame(0);
+        image_->setFrame(0);
     }
     showLeft(std::to_string(timeLeft));
     start(1);
@@ -49,35 +49,33 @@ void Chrono::TopChrono() {
 
 void Chrono::ChronoStop() {
     resetPicture();
-    if (auto* img = findAs<engine::Sprite>("ChronoImage")) img->setFrame(0);
+    image_->setFrame(0);
     showLeft("-");
     stop();
     timeLeft = timeChrono();
 }
 
 void Chrono::_on_Chrono_timeout() {
-    GameTable& t = table();
+    GameTable& t = *table_;
     --timeLeft;
     showLeft(std::to_string(timeLeft));
     int total = timeChrono();
-    if (auto* img = findAs<engine::Sprite>("ChronoImage"))
-        img->setFrame(20 - (20 / total) * timeLeft);
+    image_->setFrame(20 - (20 / total) * timeLeft);
     if (timeLeft < 8) audio(*this).play("TicTac");
     if (timeLeft > 0) return;
-    auto* img = findAs<engine::Sprite>("ChronoImage");
     if (ExplosionMode) {
         stop();
-        if (img) img->setFrame(0);
-        if (auto* p = t.animationPlayer("ExplosionMode")) p->play("ExplosionMode");
-        if (auto* b = t.findAs<Bulle>("Bulle")) b->bulle(1, "ZE", true, false);
+        image_->setFrame(0);
+        t.nodes().explosion->play("ExplosionMode");
+        t.nodes().bulle->bulle(1, BubbleKind::ZE, true, false);
         audio(*this).play("Sonnerie");
         tree()->paused = true;
         return;
     }
     audio(*this).play("Dring");
-    t.findAs<StartNext>("Start Next")->_on_Button_pressed();
+    t.nodes().startNext->_on_Button_pressed();
     timeLeft = total;
-    if (img) img->setFrame(0);
+    image_->setFrame(0);
 }
 
 }  // namespace zibs

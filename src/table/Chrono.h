@@ -2,6 +2,11 @@
 
 #include "engine/Timer.h"
 
+namespace engine {
+class Label;
+class Sprite;
+}  // namespace engine
+
 namespace zibs {
 
 class GameTable;
@@ -23,9 +28,15 @@ class Chrono : public engine::Timer {
     void ready() override;
 
   private:
-    GameTable& table() const;
     void showLeft(const std::string& s);
     int timeChrono() const;
+
+    GameTable* table_ = nullptr;
+    engine::Sprite* image_ = nullptr;
+    engine::Label* left_ = nullptr;
+    // Where the clock picture rests, as the screen places it.
+    engine::Vec2 restPosition_;
+    engine::Vec2 restScale_;
 };
 
 }  // namespace zibs

@@ -1,20 +1,18 @@
 #include "table/Continuer.h"
 
-#include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 
 namespace zibs {
 
 void Continuer::ready() {
+    holder_ = &engine::require<engine::Node>(*this, "../..");
     pressed.connect(lifetime(), [this] { close(); });
 }
 
 void Continuer::close() {
     tree()->paused = false;
-    if (auto* holder = find("../.."))
-        holder->hide();
-    else
-        engine::console("Continue has no popup to close");
+    holder_->hide();
 }
 
 }  // namespace zibs

@@ -14,6 +14,8 @@ class Continuer : public engine::Button {
 
   private:
     void close();
+
+    engine::Node* holder_ = nullptr;
 };
 
 }  // namespace zibs

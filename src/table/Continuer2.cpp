@@ -5,7 +5,7 @@
 namespace zibs {
 
 void Continuer2::act(Popup& p) {
-    if (auto* badge = p.find("Etoile")) badge->hide();
+    p.hideBadge();
     if (!p.fdp) {
         p.changeScene("Scenes/GameTable");
         return;

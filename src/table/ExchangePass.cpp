@@ -3,9 +3,7 @@
 #include <array>
 
 #include "engine/AnimationPlayer.h"
-#include "engine/Button.h"
 #include "engine/SceneTree.h"
-#include "engine/Sprite.h"
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "table/Chrono.h"
@@ -18,34 +16,24 @@ namespace zibs {
 namespace {
 
 void beginPass(GameTable& t) {
-    auto& button = *t.findAs<StartNext>("Start Next");
-    button.busy();
-    button.caption("GameButton1ter");
-    if (auto* c = t.findAs<Chrono>("Chrono")) {
-        c->resetPicture();
-        c->stop();
-    }
-    if (auto* p = t.animationPlayer("TimerAnimation")) p->stop(false);
+    const TableNodes& n = t.nodes();
+    n.startNext->busy();
+    n.startNext->caption("GameButton1ter");
+    n.chrono->resetPicture();
+    n.chrono->stop();
+    n.timerAnimation->stop(false);
 }
 
 void endPass(GameTable& t) {
-    auto& button = *t.findAs<StartNext>("Start Next");
-    int compt = button.compt;
-    if (t.profile.EchangeCarteTriche && t.Player1State != 0 && t.Player3State != 0 &&
-        t.StepTriche != compt) {
-        t.StepTriche = compt;
-        t.Jeu1->triche();
-    }
+    const TableNodes& n = t.nodes();
+    bool bothActive = t.Player1State != 0 && t.Player3State != 0;
+    if (t.cheating.due(t.profile.EchangeCarteTriche, bothActive, t.compt())) t.Jeu1->triche();
     audio(t).play("FinIA");
-    button.disabled = false;
-    button.scale = {1, 1};
-    button.caption("GameButton1bis");
-    if (auto* c = t.findAs<Chrono>("Chrono")) c->TopChrono();
-    if (auto* p = t.animationPlayer("TimerAnimation")) p->play("CountDown");
-}
-
-bool& zibsFlag(GameTable& t, int seat) {
-    return seat == 1 ? t.Player1Zibs : seat == 2 ? t.Player2Zibs : t.Player3Zibs;
+    n.startNext->disabled = false;
+    n.startNext->scale = {1, 1};
+    n.startNext->caption("GameButton1bis");
+    n.chrono->TopChrono();
+    n.timerAnimation->play("CountDown");
 }
 
 }  // namespace
@@ -61,7 +49,11 @@ engine::Task exchangePass(GameTable& t) {
                 if (!done[static_cast<std::size_t>(s - 1)]) remaining.push_back(s);
             int seat = remaining[static_cast<std::size_t>(
                 t.tree()->random().whole(0, static_cast<int>(remaining.size())))];
-            if (remaining.size() == 3) co_await engine::wait(t, t.profile.TimeBeforeAction);
+            // The computers think before they play, and stand still while the table does.
+            if (remaining.size() == 3)
+                co_await engine::wait(t, t.profile.TimeBeforeAction,
+                                      engine::DuringPause::StandsStill);
+            // A newer request has taken over.
             if (t.MultipleThread != 1) break;
             std::string result = t.playerState(seat) == 0 ? "Freeze" : t.Jeu1->IA(seat);
             if (result == "exchange" || result == "No") {
@@ -70,7 +62,7 @@ engine::Task exchangePass(GameTable& t) {
             } else {
                 done[static_cast<std::size_t>(seat - 1)] = true;
             }
-            if (result == "zibs") zibsFlag(t, seat) = true;
+            if (result == "zibs") t.zibsFlag(seat) = true;
             if (done[0] && done[1] && done[2]) {
                 endPass(t);
                 break;

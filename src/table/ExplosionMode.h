@@ -15,7 +15,7 @@ class ExplosionMode : public engine::AnimationPlayer {
     void ready() override;
 
   private:
-    engine::Node* bomb() const;
+    engine::Node* bomb_ = nullptr;
 };
 
 }  // namespace zibs

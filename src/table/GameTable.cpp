@@ -3,6 +3,7 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
@@ -13,48 +14,47 @@
 #include "services/Text.h"
 #include "table/Calls.h"
 #include "table/CardsDealing.h"
-#include "table/Chrono.h"
 #include "table/ExchangePass.h"
 #include "table/Jeu.h"
 #include "table/PopupSigne.h"
-#include "table/rules/Scores.h"
 #include "table/StartNext.h"
 #include "table/TableCards.h"
 #include "table/TableMode.h"
 
 namespace zibs {
 
-GameTable::GameTable() : Node("SceneRoot") {}
+GameTable::GameTable() : RoundTable("SceneRoot") {}
+
+GameTable& GameTable::of(engine::Node& component) {
+    return engine::requireRoot<GameTable>(component);
+}
 
 std::string GameTable::text(const std::string& key) const {
     return localText(*this, key);
 }
 
+GameMode GameTable::mode() const {
+    return gameMode(config(*this));
+}
+
+Progress GameTable::progress() const {
+    return Progress(gameData(*this));
+}
+
 int GameTable::ReadScore(int side) const {
-    const GameDataManager& g = gameData(*this);
-    const char* suffix = side == 1 ? "1" : "2";
-    int mode = config(*this).tournoi.whole();
-    if (mode == 1)
-        return g.listWhole(std::string("ChallengeScore") + suffix, g.whole("TournoiStep") - 1);
-    return g.whole(matchScoreKey(mode, side));
+    return progress().matchScore(mode(), side);
 }
 
 void GameTable::WriteScore(int add1, int add2) {
-    GameDataManager& g = gameData(*this);
-    int mode = config(*this).tournoi.whole();
-    for (int side : {1, 2}) {
-        int add = side == 1 ? add1 : add2;
-        if (mode == 1)
-            g.setListWhole("ChallengeScore" + std::to_string(side), g.whole("TournoiStep") - 1,
-                           ReadScore(side) + add);
-        else
-            g.data[matchScoreKey(mode, side)] = ReadScore(side) + add;
-    }
-    g.saveData();
+    Progress p = progress();
+    GameMode m = mode();
+    p.setMatchScore(m, 1, p.matchScore(m, 1) + add1);
+    p.setMatchScore(m, 2, p.matchScore(m, 2) + add2);
+    p.save();
 }
 
-void GameTable::DefineMode(int mode) {
-    applyTableMode(*this, mode);
+void GameTable::DefineMode(TableVariant variant) {
+    applyTableMode(*this, variant);
 }
 
 void GameTable::ButtonLabel(engine::Label& label) {
@@ -69,7 +69,7 @@ void GameTable::ButtonLabel(engine::Label& label) {
 
 void GameTable::captionControls(bool startUp) {
     auto set = [this](const char* path, const char* key) {
-        if (auto* l = findAs<engine::Label>(path)) l->text = text(key);
+        engine::require<engine::Label>(*this, path).text = text(key);
     };
     set("Start Next/Label", startUp ? "GameButton1" : "GameButton1bis");
     set("FaireSigne/Label", "GameButton2");
@@ -80,7 +80,7 @@ void GameTable::captionControls(bool startUp) {
     set("Animations/Annonces/Zibs/DZ", "GameAnnonce2");
     set("Animations/Annonces/Zibs/CZ", "GameAnnonce3");
     for (const char* b : {"Start Next", "FaireSigne", "Zib's", "Double Zib's", "Contre Zib's"})
-        if (auto* l = findAs<engine::Label>(std::string(b) + "/Label")) ButtonLabel(*l);
+        ButtonLabel(engine::require<engine::Label>(*this, std::string(b) + "/Label"));
 }
 
 void GameTable::refreshLanguage() {
@@ -92,13 +92,7 @@ int GameTable::PosToFrame(int index) const {
 }
 
 void GameTable::DisplayCards(int first) {
-    for (int i = first; i < first + 4; ++i)
-        if (auto* s = findAs<engine::Sprite>("Sprite" + std::to_string(i)))
-            s->setFrame(PosToFrame(i));
-}
-
-engine::AnimationPlayer* GameTable::animationPlayer(const std::string& name) const {
-    return findAs<engine::AnimationPlayer>("Animations/" + name);
+    for (int i = first; i < first + 4; ++i) card(i).setFrame(PosToFrame(i));
 }
 
 engine::Task GameTable::game() {
@@ -106,64 +100,60 @@ engine::Task GameTable::game() {
 }
 
 void GameTable::para(int pair) {
-    GameDataManager& g = gameData(*this);
     const std::string langue = config(*this).langue.text();
     const Text& txt = texts(*this);
     profile = makeProfile(pair, tree()->random(), [&](int n) {
         return txt.text("PopupSigneLabel" + std::to_string(n), langue);
     });
-    DefineMode(g.whole("CurrentMode"));
+    nodes_.popupSigne->useProfile(&profile);
+    Progress p = progress();
+    DefineMode(p.nextVariant());
     dressFigures(*this, pair);
-    for (const char* p : {"Player1", "Player3"})
-        if (auto* player = animationPlayer(p)) player->playbackSpeed = profile.PlayerSpeed;
-    if (ReadScore(1) == 0 && ReadScore(2) == 0 && g.whole("AventureLevelNow") != -3)
-        if (auto* popup = findAs<PopupSigne>("PopupSigne")) popup->TonSigne();
+    for (std::size_t seat : {0u, 2u}) nodes_.takers[seat]->playbackSpeed = profile.PlayerSpeed;
+    if (ReadScore(1) == 0 && ReadScore(2) == 0 && p.adventureLevel() != -3)
+        nodes_.popupSigne->TonSigne();
 }
 
 void GameTable::topBarCounters() {
-    auto* top = findAs<TopMenu>("TopMenu");
-    if (!top) return;
-    GameDataManager& g = gameData(*this);
-    switch (config(*this).tournoi.whole()) {
-        case 0:
-            top->HideEtoile();
-            top->HideEtoile2();
+    TopMenu& top = *nodes_.topMenu;
+    switch (mode()) {
+        case GameMode::Training:
+            top.HideEtoile();
+            top.HideEtoile2();
             break;
-        case 1:
-            top->HideEtoile();
-            if (auto* e = top->find("Etoile2")) e->position.x -= 140;
-            top->SetValueEtoile2(g.whole("TournoiCurrentScore"));
+        case GameMode::Challenge:
+            top.HideEtoile();
+            engine::require<engine::Node>(top, "Etoile2").position.x -= 140;
+            top.SetValueEtoile2(progress().challengeScore());
             break;
-        default:
-            top->HideEtoile2();
-            top->SetValueEtoile(adventureStarTotal(g));
+        case GameMode::Adventure:
+            top.HideEtoile2();
+            top.SetValueEtoile(progress().starTotal());
     }
 }
 
-engine::Button& GameTable::startNext() const {
-    return *findAs<engine::Button>("Start Next");
-}
-
 int GameTable::compt() const {
-    auto* s = findAs<StartNext>("Start Next");
-    return s ? s->compt : 0;
+    return nodes_.startNext->compt;
 }
 
 int GameTable::playerState(int seat) const {
     return seat == 1 ? Player1State : seat == 2 ? Player2State : Player3State;
 }
 
-engine::Button* GameTable::cardButton(int index) const {
-    return findAs<engine::Button>("Sprite" + std::to_string(index) + "/TouchButton");
+engine::Sprite& GameTable::head(int seat) const {
+    return *heads_[static_cast<std::size_t>(std::clamp(seat, 1, 3) - 1)];
 }
 
-void GameTable::cancelSelection() {
-    zibs::cancelSelection(*this);
-}
-
+// The children are ready before this: the computer players have begun their first step
+// before the pair's profile is applied.
 void GameTable::ready() {
-    adversaire = config(*this).adversaire.whole();
-    Jeu1 = findAs<Jeu>("Jeu");
+    RoundTable::ready();
+    nodes_.find(*this);
+    adversaire = checkedPair(config(*this).adversaire.whole());
+    Jeu1 = &engine::require<Jeu>(*this, "Jeu");
+    heads_ = {&engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 1) + "/Head"),
+              &engine::require<engine::Sprite>(*this, "Scene/Player2/Head"),
+              &engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 3) + "/Head")};
     Audio& a = audio(*this);
     if (a.isPlaying("MusiqueMenu"))
         a.MenuToPlayMusique();
@@ -171,8 +161,7 @@ void GameTable::ready() {
         a.play("Musique");
     if (start) {
         para(adversaire);
-        for (int i = 16; i < 20; ++i)
-            if (auto* b = cardButton(i)) b->show();
+        for (int i = 16; i < 20; ++i) cardButton(i).show();
         captionControls(true);
         topBarCounters();
         tree()->random().seedFromClock();
@@ -182,7 +171,7 @@ void GameTable::ready() {
     }
     connectCardButtons(*this);
     connectCallButtons(*this);
-    if (auto* d = findAs<CardsDealing>("Animations/CardsDealing")) d->deal();
+    nodes_.dealing->deal();
     DisplayCards(0);
     start = false;
     echangeMesCartes = false;

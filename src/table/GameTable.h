@@ -1,66 +1,66 @@
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "engine/Node.h"
 #include "engine/Task.h"
+#include "services/Progress.h"
+#include "table/RoundTable.h"
+#include "table/TableNodes.h"
+#include "table/rules/CheatOncePerDeal.h"
 #include "table/rules/OpponentProfile.h"
+#include "table/rules/SettleOnce.h"
 
 namespace engine {
-class Button;
 class Label;
 class Sprite;
-class AnimationPlayer;
 }  // namespace engine
 
 namespace zibs {
 
-class Jeu;
-
-// The root of the table screen: one round, from the deal to the settlement. Everything
-// that must outlive the round lives in the settings and the save record.
-class GameTable : public engine::Node {
+// The root of the match table screen: one round, from the deal to the settlement. It owns
+// the round's state; everything that must outlive the round lives in the settings and the
+// save record.
+class GameTable : public RoundTable {
   public:
     GameTable();
 
-    // Round state, fresh with every table screen.
-    Jeu* Jeu1 = nullptr;
-    int comptSelect = 0;
-    bool start = true;
-    bool echangeMesCartes = false;
-    int MultipleThread = 0;
-    bool Player1Zibs = false, Player2Zibs = false, Player3Zibs = false;
+    // The match table of the screen `component` stands on; a loud error anywhere else.
+    static GameTable& of(engine::Node& component);
+
+    // Seat states of seats 1 to 3: 1 active, 0 frozen.
     int Player1State = 1, Player2State = 1, Player3State = 1;
     int adversaire = 0;
     OpponentProfile profile;
-    int StepTriche = 0;
+    CheatOncePerDeal cheating;
+    SettleOnce settlement;
+
+    const TableNodes& nodes() const { return nodes_; }
+    GameMode mode() const;
+    Progress progress() const;
 
     // Score counters of the current mode; every write saves the record.
     int ReadScore(int side) const;
     void WriteScore(int add1, int add2);
-    void DefineMode(int mode);
+    void DefineMode(TableVariant variant);
     void refreshLanguage();
     static void ButtonLabel(engine::Label& label);
 
     int PosToFrame(int index) const;
     void DisplayCards(int first);
-    // The computer exchange pass; callers add 1 to MultipleThread first.
-    engine::Task game();
     void para(int pair);
-
-    // The human's selection is cancelled (Next, or a computer taking the selected card).
-    void cancelSelection();
-    // The card buttons of the human's hand and of the middle, by deck index.
-    engine::Button* cardButton(int index) const;
-    engine::Button& startNext() const;
-    // One of the table's animation players (`Animations/<name>`), or none.
-    engine::AnimationPlayer* animationPlayer(const std::string& name) const;
-    int compt() const;
     int playerState(int seat) const;
-    bool isSettled() const { return settled_; }
-    void markSettled() { settled_ = true; }
+    // The Start and the Nexts pressed so far in this round.
+    int compt() const;
+    // The head sprite of seat 1, 2 or 3.
+    engine::Sprite& head(int seat) const;
+
+    engine::Vec2 opponentCards() const override { return profile.CardPosition; }
 
     void ready() override;
+
+  protected:
+    engine::Task game() override;
 
   private:
     // Captions the controls; Start/Next reads Start only while the table starts up.
@@ -68,7 +68,8 @@ class GameTable : public engine::Node {
     void topBarCounters();
     std::string text(const std::string& key) const;
 
-    bool settled_ = false;
+    TableNodes nodes_;
+    std::array<engine::Sprite*, 3> heads_{};
 };
 
 }  // namespace zibs

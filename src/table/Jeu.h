@@ -30,8 +30,10 @@ class Jeu : public engine::Node {
     // The cheating swap between the two opponents: 0, 1 or -1.
     int triche();
 
+    void ready() override;
+
   private:
-    GameTable& table() const;
+    GameTable* table_ = nullptr;
 };
 
 }  // namespace zibs

@@ -1,29 +1,31 @@
 #include "table/Player.h"
 
 #include "engine/Button.h"
-#include "table/GameTable.h"
+#include "engine/Require.h"
+#include "table/Animations.h"
 #include "table/Jeu.h"
+#include "table/RoundTable.h"
+#include "table/rules/Selection.h"
 
 namespace zibs {
 
 void Player::ready() {
+    table_ = &RoundTable::of(*this);
+    for (int slot = kFirstSlot; slot <= kLastSlot; ++slot)
+        slotButtons_[static_cast<std::size_t>(slot - kFirstSlot)] =
+            &engine::require<engine::Button>(*table_,
+                                             "Sprite" + std::to_string(slot) + "/TouchButton");
     started.connect(lifetime(), [this](const std::string& n) { _on_Player_animation_started(n); });
     finished.connect(lifetime(),
                      [this](const std::string& n) { _on_Player_animation_finished(n); });
 }
 
 void Player::_on_Player_animation_started(const std::string&) {
-    if (!spriteNumber) return;
-    // This player lives in the table's `Animations`.
-    Node* root = find("../..");
-    if (!root) return;
-    if (auto* b =
-            root->findAs<engine::Button>("Sprite" + std::to_string(*spriteNumber) + "/TouchButton"))
-        b->disabled = true;
+    if (!spriteNumber || *spriteNumber < kFirstSlot || *spriteNumber > kLastSlot) return;
+    slotButtons_[static_cast<std::size_t>(*spriteNumber - kFirstSlot)]->disabled = true;
     // The human cannot go on with a card that has just been taken away.
-    auto* table = dynamic_cast<GameTable*>(root);
-    if (table && table->comptSelect == 1 && table->Jeu1 && table->Jeu1->Select == spriteNumber)
-        table->cancelSelection();
+    if (table_->comptSelect == 1 && selectionLostBy(table_->Jeu1->Select, *spriteNumber))
+        table_->cancelSelection();
 }
 
 void Player::_on_Player_animation_finished(const std::string&) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
 #include "engine/AnimationPlayer.h"
 
+namespace engine {
+class Button;
+}
+
 namespace zibs {
+
+class RoundTable;
 
 // The card-taking player of one computer seat (`Animations/Player1` to `Player3`). While it
 // plays, the middle card being taken is out of the human's reach.
@@ -20,6 +27,10 @@ class Player : public engine::AnimationPlayer {
     void _on_Player_animation_finished(const std::string& name);
 
     void ready() override;
+
+  private:
+    RoundTable* table_ = nullptr;
+    std::array<engine::Button*, 4> slotButtons_{};
 };
 
 }  // namespace zibs

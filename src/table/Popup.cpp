@@ -6,18 +6,21 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
+#include "services/Progress.h"
 #include "services/Services.h"
-#include "table/rules/Cards.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
-#include "table/rules/OpponentProfile.h"
-#include "table/rules/Scores.h"
 #include "table/Zabs.h"
+#include "table/rules/Cards.h"
+#include "table/rules/ChallengeScore.h"
+#include "table/rules/MatchRecords.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
@@ -25,23 +28,18 @@ namespace {
 
 constexpr int kLastRound = 6;
 constexpr int kChallengeWon = 7;
-constexpr int kHandCards = 16;
 
 bool sideOne(int seat) {
     return seat == 0 || seat == 2;
 }
 
-void setFrame(engine::Node& from, const std::string& path, int frame) {
-    if (auto* s = from.findAs<engine::Sprite>(path)) s->setFrame(frame);
-}
-
 }  // namespace
 
 std::string Popup::resultSentence(const RoundEnd& end, const TextLookup& text) {
-    const std::string& kind = end.message;
-    if (kind == "ZE") return text("ZE");
-    bool call = kind == "Z" || kind == "DZ";
-    if (!call && kind != "CZ") {
+    const std::string kind(code(end.message));
+    if (end.message == BubbleKind::ZE) return text("ZE");
+    bool call = end.message == BubbleKind::Z || end.message == BubbleKind::DZ;
+    if (!call && end.message != BubbleKind::CZ) {
         engine::console("a round cannot end by \"" + kind + "\": no sentence");
         return "";
     }
@@ -90,26 +88,48 @@ std::string Popup::text(const std::string& key) const {
     return localText(*this, key);
 }
 
-TopMenu* Popup::topMenu() const {
-    return findAs<TopMenu>("../TopMenu");
+void Popup::findParts() {
+    using engine::require;
+    Parts& p = parts_;
+    p.topMenu = &require<TopMenu>(*this, "../TopMenu");
+    p.jeu = &require<Jeu>(*this, "../Jeu");
+    p.sign = &require<Zabs>(*this, "../FaireSigne");
+    p.stars = &require<Etoile>(*this, "../Animations/Etoile");
+    p.buttons = &require<engine::AnimationPlayer>(*this, "../Animations/MovingButtons");
+    p.header = &require<engine::Label>(*this, "Header/Label");
+    p.resume = &require<engine::Label>(*this, "Column/Resume");
+    p.back = &require<engine::Node>(*this, "Control/Retour");
+    p.badge = &require<engine::Node>(*this, "Etoile");
+    p.confetti = &require<engine::Node>(*this, "Confetti");
+    const char* columns[] = {"Toi", "Face", "Gauche", "Droite"};
+    for (std::size_t i = 0; i < p.columns.size(); ++i)
+        p.columns[i] = &require<engine::Label>(*this, std::string("Column/Row/") + columns[i]);
+    p.scoreNous = &require<engine::Sprite>(*this, "Column/Tetes/ScoreNous");
+    p.scoreEux = &require<engine::Sprite>(*this, "Column/Tetes/ScoreEux");
+    p.nous = &require<engine::Sprite>(*this, "Column/Tetes/Nous");
+    for (std::size_t i = 0; i < p.eux.size(); ++i)
+        p.eux[i] = &require<engine::Sprite>(*this, "Column/Tetes/Eux" + std::to_string(i));
+    for (std::size_t i = 0; i < p.cards.size(); ++i)
+        p.cards[i] = &require<engine::Sprite>(*this, "Column/Cartes/Carte" + std::to_string(i));
 }
 
 void Popup::ready() {
-    if (auto* l = findAs<engine::Label>("Control/Continuer2/Continuer"))
-        l->text = text("PreMatchButton4");
-    if (auto* l = findAs<engine::Label>("Control/Retour/Label")) l->text = text("PreMatchButton1");
-    if (auto* l = findAs<engine::Label>("RecapButton/Label")) l->text = text("PopupMenuBouton1");
-    if (auto* recap = findAs<engine::Button>("RecapButton")) {
-        recap->setVisible(config(*this).tournoi.whole() == 1);
-        recap->pressed.connect(lifetime(), [this] { openRecap(); });
-    }
-    if (auto* life = findAs<engine::Button>("LifeButton"))
-        life->pressed.connect(lifetime(), [this] { openLives(); });
+    using engine::require;
+    findParts();
+    require<engine::Label>(*this, "Control/Continuer2/Continuer").text = text("PreMatchButton4");
+    require<engine::Label>(*this, "Control/Retour/Label").text = text("PreMatchButton1");
+    require<engine::Label>(*this, "RecapButton/Label").text = text("PopupMenuBouton1");
+    auto& recap = require<engine::Button>(*this, "RecapButton");
+    recap.setVisible(gameMode(config(*this)) == GameMode::Challenge);
+    recap.pressed.connect(lifetime(), [this] { openRecap(); });
+    require<engine::Button>(*this, "LifeButton").pressed.connect(lifetime(), [this] {
+        openLives();
+    });
 }
 
-void Popup::pop(int parleur, const std::string& message, bool reussite, int score1, int score2,
+void Popup::pop(int parleur, BubbleKind message, bool reussite, int score1, int score2,
                 int /*step*/) {
-    if (auto* top = topMenu()) top->zIndex = 1;
+    parts_.topMenu->zIndex = 1;
     labelColumns();
     headerAndFlight(score1, score2);
     tree()->paused = true;
@@ -119,38 +139,35 @@ void Popup::pop(int parleur, const std::string& message, bool reussite, int scor
     showScore(score1, score2);
     showCards();
     show();
-    if (auto* buttons = findAs<engine::AnimationPlayer>("../Animations/MovingButtons"))
-        buttons->play("PopUpButton");
+    parts_.buttons->play("PopUpButton");
 }
 
 void Popup::labelColumns() {
-    const char* columns[] = {"Toi", "Face", "Gauche", "Droite"};
-    for (int i = 0; i < 4; ++i)
-        if (auto* l = findAs<engine::Label>(std::string("Column/Row/") + columns[i]))
-            l->text = text("GamePopupJoueur" + std::to_string(i));
+    for (std::size_t i = 0; i < parts_.columns.size(); ++i)
+        parts_.columns[i]->text = text("GamePopupJoueur" + std::to_string(i));
 }
 
 void Popup::headerAndFlight(int score1, int score2) {
-    const GameDataManager& g = gameData(*this);
-    int mode = config(*this).tournoi.whole();
+    Progress p(gameData(*this));
+    GameMode mode = gameMode(config(*this));
     fdt = false;
-    if (auto* h = findAs<engine::Label>("Header/Label"))
-        h->text = resultHeader(mode, g.whole("TournoiStep"), g.whole("AventureLevelNow"),
-                               [this](const std::string& k) { return text(k); });
-    if (mode == 1) challengeFlight(score1, score2);
-    if (mode == 2) adventureFlight(score1, score2);
+    parts_.header->text =
+        resultHeader(static_cast<int>(mode), p.challengeStep(), p.adventureLevel(),
+                     [this](const std::string& k) { return text(k); });
+    if (mode == GameMode::Challenge) challengeFlight(score1, score2);
+    if (mode == GameMode::Adventure) adventureFlight(score1, score2);
 }
 
 // The settlement has already moved the step on and added the match to the running score.
 void Popup::challengeFlight(int score1, int score2) {
-    const GameDataManager& g = gameData(*this);
-    int step = g.whole("TournoiStep");
+    Progress p(gameData(*this));
+    int step = p.challengeStep();
     if (score1 > 4 && score1 > score2) {
         int diff = score1 - score2;
-        starFlight(diff, step - 1, g.whole("TournoiCurrentScore") - diff * (step - 1));
+        starFlight(diff, step - 1, challengeScoreBefore(p.challengeScore(), diff, step - 1));
     }
     if (score2 > 4 || (score1 > 4 && step == kChallengeWon)) {
-        if (auto* back = find("Control/Retour")) back->hide();
+        parts_.back->hide();
         fdt = true;
     }
 }
@@ -159,22 +176,13 @@ void Popup::challengeFlight(int score1, int score2) {
 // margin earns nothing.
 void Popup::adventureFlight(int score1, int score2) {
     if (score1 <= 4 || score1 <= score2) return;
-    const GameDataManager& g = gameData(*this);
-    TopMenu* top = topMenu();
-    if (!top) {
-        engine::console("no top bar on this screen: the stars do not fly");
-        return;
-    }
-    int total = adventureStarTotal(g);
-    int shown = top->GetValueEtoile();
+    int total = Progress(gameData(*this)).starTotal();
+    int shown = parts_.topMenu->GetValueEtoile();
     if (total > shown) starFlight(total - shown, 1, shown);
 }
 
 void Popup::starFlight(int diffScore, int step, int currentStar) {
-    if (auto* stars = findAs<Etoile>("../Animations/Etoile"))
-        stars->EtoileMove(diffScore, step, currentStar);
-    else
-        engine::console("no star flight on this screen");
+    parts_.stars->EtoileMove(diffScore, step, currentStar);
 }
 
 // The partner's controller records whether an opponent caught the partner's sign. The
@@ -184,64 +192,58 @@ bool Popup::partnerWasCaught() const {
 }
 
 bool Popup::humanHadFour() const {
-    auto* sign = findAs<Zabs>("../FaireSigne");
-    return sign && sign->win0;
+    return parts_.sign->win0;
 }
 
-void Popup::sentence(int parleur, const std::string& message, bool reussite) {
+void Popup::sentence(int parleur, BubbleKind message, bool reussite) {
     RoundEnd end{parleur, message, reussite, partnerWasCaught(), humanHadFour()};
-    if (auto* l = findAs<engine::Label>("Column/Resume"))
-        l->text = resultSentence(end, [this](const std::string& k) { return text(k); });
+    parts_.resume->text = resultSentence(end, [this](const std::string& k) { return text(k); });
 }
 
 void Popup::matchEnd(int score1, int score2) {
     fdp = false;
-    auto* resume = findAs<engine::Label>("Column/Resume");
     if (score1 >= kPointsToWin) {
-        if (resume) resume->text = text("GamePopupLabel8");
+        parts_.resume->text = text("GamePopupLabel8");
         fdp = true;
-        if (auto* confetti = find("Confetti")) confetti->show();
+        parts_.confetti->show();
     } else if (score2 >= kPointsToWin) {
-        if (resume) resume->text = text("GamePopupLabel9");
+        parts_.resume->text = text("GamePopupLabel9");
         fdp = true;
     }
 }
 
 // A tutorial level is a match of one round, whatever its score.
 void Popup::tutorialLevel() {
-    GameDataManager& g = gameData(*this);
-    if (config(*this).tournoi.whole() != 2 || g.whole("AventureLevelNow") >= 0) return;
-    g.data[matchScoreKey(2, 1)] = 0;
-    g.data[matchScoreKey(2, 2)] = 0;
-    g.saveData();
+    Progress p(gameData(*this));
+    if (gameMode(config(*this)) != GameMode::Adventure || p.adventureLevel() >= 0) return;
+    p.setMatchScore(GameMode::Adventure, 1, 0);
+    p.setMatchScore(GameMode::Adventure, 2, 0);
+    p.save();
     fdp = true;
 }
 
 void Popup::showScore(int score1, int score2) {
-    setFrame(*this, "Column/Tetes/ScoreNous", score1 * 2);
-    setFrame(*this, "Column/Tetes/ScoreEux", score2 * 2);
+    parts_.scoreNous->setFrame(score1 * 2);
+    parts_.scoreEux->setFrame(score2 * 2);
     int pair = config(*this).adversaire.whole();
     if (pair < 0 || pair >= kPairCount) {
         engine::console("opponent pair " + std::to_string(pair) + " is out of range: no face");
         pair = -1;
     }
     FaceFrames faces = faceFrames(score1, score2);
-    setFrame(*this, "Column/Tetes/Nous", faces.nous);
+    parts_.nous->setFrame(faces.nous);
     for (int p = 0; p < kPairCount; ++p) {
-        auto* eux = findAs<engine::Sprite>("Column/Tetes/Eux" + std::to_string(p));
-        if (!eux) continue;
-        eux->setVisible(p == pair);
-        if (p == pair) eux->setFrame(faces.eux);
+        engine::Sprite& eux = *parts_.eux[static_cast<std::size_t>(p)];
+        eux.setVisible(p == pair);
+        if (p == pair) eux.setFrame(faces.eux);
     }
 }
 
 void Popup::showCards() {
-    auto* jeu = findAs<Jeu>("../Jeu");
-    if (!jeu) engine::console("no deck on this screen: the hands show their backs");
-    for (int i = 0; i < kHandCards; ++i) {
-        bool held = jeu && i < static_cast<int>(jeu->cartes().size());
-        setFrame(*this, "Column/Cartes/Carte" + std::to_string(i),
-                 held ? cardFrame(jeu->cartes()[i]) : kCardBack);
+    const auto& cartes = parts_.jeu->cartes();
+    for (std::size_t i = 0; i < parts_.cards.size(); ++i) {
+        bool held = i < cartes.size();
+        parts_.cards[i]->setFrame(held ? cardFrame(cartes[i]) : kCardBack);
     }
 }
 
@@ -257,8 +259,12 @@ bool Popup::changeScene(const std::string& path) {
 // is not on the table yet, so the buttons leave at once.
 void Popup::leaveMatch(const std::string& button, bool loaded, const std::string& path) {
     if (loaded) engine::console("no advert to show for " + button + ": going on to " + path);
-    if (auto* badge = find("Etoile")) badge->hide();
+    parts_.badge->hide();
     changeScene(path);
+}
+
+void Popup::hideBadge() {
+    parts_.badge->hide();
 }
 
 void Popup::endChallenge() {

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "engine/Control.h"
+#include "table/rules/BubbleKind.h"
+#include "table/rules/OpponentProfile.h"
+
+namespace engine {
+class AnimationPlayer;
+class Label;
+class Sprite;
+}  // namespace engine
 
 namespace zibs {
 
+class Etoile;
+class Jeu;
 class TopMenu;
+class Zabs;
 
 // The round result popup: what happened, the match score with both sides' faces, the
 // sixteen hand cards, the stars or challenge points a won match earned, and the way on.
@@ -24,8 +36,7 @@ class Popup : public engine::Popup {
 
     // Opened by the settlement once the round is settled. `step` is the opponent pair; the
     // popup reads the pair from the settings, which hold the same value.
-    void pop(int parleur, const std::string& message, bool reussite, int score1, int score2,
-             int step);
+    void pop(int parleur, BubbleKind message, bool reussite, int score1, int score2, int step);
 
     // Changes screen unless a change was already asked for; true when this one is made.
     bool changeScene(const std::string& path);
@@ -33,16 +44,18 @@ class Popup : public engine::Popup {
     void leaveMatch(const std::string& button, bool loaded, const std::string& path);
     // Continue at the end of a challenge.
     void endChallenge();
+    // The popup's star badge goes as the player leaves.
+    void hideBadge();
 
     using TextLookup = std::function<std::string(const std::string& key)>;
 
     // What a round ended by, for the sentence of the popup.
     struct RoundEnd {
-        int parleur = 0;             // seat 0 to 3 of the caller
-        std::string message;         // "Z", "DZ", "CZ" or "ZE"
-        bool reussite = false;       // the call was right (seats 0 and 2)
-        bool partnerCaught = false;  // an opponent caught the partner's sign
-        bool humanHadFour = false;   // four of a kind at the last press of make-a-sign
+        int parleur = 0;                     // seat 0 to 3 of the caller
+        BubbleKind message = BubbleKind::Z;  // any kind but the murmur
+        bool reussite = false;               // the call was right (seats 0 and 2)
+        bool partnerCaught = false;          // an opponent caught the partner's sign
+        bool humanHadFour = false;           // four of a kind at the last press of make-a-sign
     };
     static std::string resultSentence(const RoundEnd& end, const TextLookup& text);
     // The title by game mode: the challenge round, training, or the adventure level.
@@ -61,13 +74,13 @@ class Popup : public engine::Popup {
 
   private:
     std::string text(const std::string& key) const;
-    TopMenu* topMenu() const;
+    void findParts();
     void labelColumns();
     void headerAndFlight(int score1, int score2);
     void challengeFlight(int score1, int score2);
     void adventureFlight(int score1, int score2);
     void starFlight(int diffScore, int step, int currentStar);
-    void sentence(int parleur, const std::string& message, bool reussite);
+    void sentence(int parleur, BubbleKind message, bool reussite);
     void matchEnd(int score1, int score2);
     void tutorialLevel();
     void showScore(int score1, int score2);
@@ -76,6 +89,27 @@ class Popup : public engine::Popup {
     bool humanHadFour() const;
     void openRecap();
     void openLives();
+
+    // What the popup fills in and what it reads around it, found once.
+    struct Parts {
+        TopMenu* topMenu = nullptr;
+        Jeu* jeu = nullptr;
+        Zabs* sign = nullptr;
+        Etoile* stars = nullptr;
+        engine::AnimationPlayer* buttons = nullptr;
+        engine::Label* header = nullptr;
+        engine::Label* resume = nullptr;
+        engine::Node* back = nullptr;
+        engine::Node* badge = nullptr;
+        engine::Node* confetti = nullptr;
+        std::array<engine::Label*, 4> columns{};
+        engine::Sprite* scoreNous = nullptr;
+        engine::Sprite* scoreEux = nullptr;
+        engine::Sprite* nous = nullptr;
+        std::array<engine::Sprite*, kPairCount> eux{};
+        std::array<engine::Sprite*, 16> cards{};
+    };
+    Parts parts_;
 };
 
 }  // namespace zibs

@@ -3,11 +3,13 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
+#include "services/Progress.h"
 #include "services/Services.h"
-#include "table/GameTable.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
@@ -31,36 +33,53 @@ std::string candidateLabel(int n) {
 std::string toggle(int n) {
     return "Column/Grid/Signe" + std::to_string(n);
 }
+std::string candidate(int n) {
+    return "Animations/Signe" + std::to_string(n);
+}
+std::string figure(int pair) {
+    return "Column2/Grid/Perso" + std::to_string(pair);
+}
 
 }  // namespace
 
+void PopupSigne::findParts() {
+    std::vector<std::string> paths{"Fleche1",           "Fleche2",
+                                   "Continuer",         "Continuer/Continuer/Label",
+                                   "Header2/Label",     "Column",
+                                   "Column2",           "Column2/Explication",
+                                   "Animations/Signes", "../Animations/MovingButtons"};
+    for (int n = 1; n <= kSigns; ++n) {
+        for (const std::string& p :
+             {candidateLabel(n), sideLabel(n), toggle(n), toggle(n) + "/Select", candidate(n)})
+            paths.push_back(p);
+    }
+    for (int p = 0; p < kPairCount; ++p) paths.push_back(figure(p));
+    for (const std::string& p : paths) parts_.add(*this, p);
+}
+
 void PopupSigne::ready() {
+    findParts();
     stepA = config(*this).adversaire.whole();
     if (stepA < 0 || stepA >= kPairCount) {
         engine::console("opponent pair " + std::to_string(stepA) + " is out of range: pair 0");
         stepA = 0;
     }
     setText("Continuer/Continuer/Label", text("PopupSigneButton"));
-    if (auto* back = findAs<engine::Button>("Fleche1"))
-        back->pressed.connect(lifetime(), [this] { TonSigne(); });
-    if (auto* on = findAs<engine::Button>("Fleche2"))
-        on->pressed.connect(lifetime(), [this] { MonSigne(); });
+    parts_.as<engine::Button>("Fleche1").pressed.connect(lifetime(), [this] { TonSigne(); });
+    parts_.as<engine::Button>("Fleche2").pressed.connect(lifetime(), [this] { MonSigne(); });
     for (int n = 1; n <= kSigns; ++n) {
-        if (auto* b = findAs<engine::Button>(toggle(n)))
-            b->toggled.connect(lifetime(), [this, n](bool on) {
-                if (on) chooseSign(n);
-            });
+        parts_.as<engine::Button>(toggle(n)).toggled.connect(lifetime(), [this, n](bool on) {
+            if (on) chooseSign(n);
+        });
         loopCandidate(n);
     }
-    if (auto* preview = findAs<engine::AnimationPlayer>("Animations/Signes"))
-        preview->finished.connect(lifetime(),
-                                  [this](const std::string&) { playPreview(markedSign()); });
+    parts_.as<engine::AnimationPlayer>("Animations/Signes")
+        .finished.connect(lifetime(), [this](const std::string&) { playPreview(markedSign()); });
 }
 
 const OpponentProfile& PopupSigne::profile() {
     if (profile_) return *profile_;
-    if (auto* table = dynamic_cast<GameTable*>(parent())) return table->profile;
-    engine::console("the sign popup is not on a table: the pair's signs are unknown");
+    engine::console("the sign popup was given no opponent profile: the pair's signs are unknown");
     return none_;
 }
 
@@ -69,24 +88,21 @@ std::string PopupSigne::text(const std::string& key) const {
 }
 
 void PopupSigne::setText(const std::string& path, const std::string& value) {
-    if (auto* l = findAs<engine::Label>(path)) l->text = value;
+    parts_.as<engine::Label>(path).text = value;
 }
 
 void PopupSigne::showNode(const std::string& path, bool shown) {
-    if (auto* n = find(path)) n->setVisible(shown);
+    parts_[path].setVisible(shown);
 }
 
 void PopupSigne::pulseButtons() {
-    if (auto* buttons = findAs<engine::AnimationPlayer>("../Animations/MovingButtons"))
-        buttons->play("MovingButtonSigne");
+    parts_.as<engine::AnimationPlayer>("../Animations/MovingButtons").play("MovingButtonSigne");
 }
 
 // Each candidate sign loops on its own player, side by side with the three others.
 void PopupSigne::loopCandidate(int k) {
-    auto* player = findAs<engine::AnimationPlayer>("Animations/Signe" + std::to_string(k));
-    if (player)
-        player->finished.connect(lifetime(),
-                                 [player](const std::string& name) { player->play(name); });
+    auto* player = &parts_.as<engine::AnimationPlayer>(candidate(k));
+    player->finished.connect(lifetime(), [player](const std::string& name) { player->play(name); });
 }
 
 void PopupSigne::TonSigne() {
@@ -117,19 +133,17 @@ void PopupSigne::showCandidates(const OpponentProfile& p) {
         showNode(candidateLabel(n), true);
         bool named = static_cast<int>(p.SignalTab.size()) >= n;
         setText(candidateLabel(n), named ? p.SignalTab[n - 1] : "");
-        auto* player = findAs<engine::AnimationPlayer>("Animations/Signe" + std::to_string(n));
-        if (player) player->play("Perso" + std::to_string(stepA));
+        parts_.as<engine::AnimationPlayer>(candidate(n)).play("Perso" + std::to_string(stepA));
     }
 }
 
 void PopupSigne::showFigure(int pair) {
-    for (int p = 0; p < kPairCount; ++p)
-        showNode("Column2/Grid/Perso" + std::to_string(p), p == pair);
+    for (int p = 0; p < kPairCount; ++p) showNode(figure(p), p == pair);
 }
 
 // Level -2 teaches the side's sign only, level -1 the opponents' signs only.
 void PopupSigne::tutorialLevel() {
-    int level = gameData(*this).whole("AventureLevelNow");
+    int level = Progress(gameData(*this)).adventureLevel();
     if (level == -2) MonSigne();
     if (level == -1) showNode("Continuer", true);
     if (level == -2 || level == -1) {
@@ -168,12 +182,12 @@ void PopupSigne::labelSides() {
 void PopupSigne::newGroup() {
     group = std::make_shared<engine::ButtonGroup>();
     int sign = currentSign();
-    for (int n = 1; n <= kSigns; ++n)
-        if (auto* b = findAs<engine::Button>(toggle(n))) {
-            b->setGroup(group);
-            // Set quietly: this is the sign already chosen, not a new choice.
-            b->pressedState = n == sign;
-        }
+    for (int n = 1; n <= kSigns; ++n) {
+        auto& b = parts_.as<engine::Button>(toggle(n));
+        b.setGroup(group);
+        // Set quietly: this is the sign already chosen, not a new choice.
+        b.pressedState = n == sign;
+    }
 }
 
 int PopupSigne::currentSign() {
@@ -193,21 +207,18 @@ void PopupSigne::partnerOnlyHand() {
         showNode(sideLabel(n), false);
         showNode(toggle(n), false);
     }
-    auto* first = findAs<engine::Button>(toggle(1));
-    auto* second = findAs<engine::Control>(toggle(2));
-    auto* third = findAs<engine::Control>(toggle(3));
-    auto* label = findAs<engine::Control>(sideLabel(1));
-    auto* label2 = findAs<engine::Control>(sideLabel(2));
-    if (first && second && third && label && label2) {
-        double x = (second->position.x + third->position.x) / 2;
-        label->position.x = x + label2->position.x - second->position.x;
-        first->position.x = x;
-    }
+    auto& first = parts_[toggle(1)];
+    auto& second = parts_[toggle(2)];
+    auto& third = parts_[toggle(3)];
+    auto& label = parts_[sideLabel(1)];
+    auto& label2 = parts_[sideLabel(2)];
+    double x = (second.position.x + third.position.x) / 2;
+    label.position.x = x + label2.position.x - second.position.x;
+    first.position.x = x;
     ConfigManager& c = config(*this);
     c.signe = 1;
     c.saveConfig();
-    for (int n = 1; n <= kSigns; ++n)
-        if (auto* b = findAs<engine::Button>(toggle(n))) b->pressedState = n == 1;
+    for (int n = 1; n <= kSigns; ++n) parts_.as<engine::Button>(toggle(n)).pressedState = n == 1;
     markSign(1);
     playPreview(1);
 }
@@ -216,17 +227,14 @@ void PopupSigne::partnerOnlyHand() {
 void PopupSigne::afraidPartner() {
     for (int n : {1, 3, 4}) showNode(sideLabel(n), false);
     for (int n = 1; n <= kSigns; ++n) showNode(toggle(n), false);
-    auto* sentence = findAs<engine::Label>(sideLabel(2));
-    auto* first = findAs<engine::Control>(toggle(1));
-    auto* last = findAs<engine::Control>(toggle(kSigns));
-    if (!sentence) return;
-    sentence->text = text("PopupMenuSigne");
-    sentence->style.color = engine::Color::fromHex("a70707");
-    sentence->autowrap = true;
-    if (first && last) {
-        sentence->position = {first->position.x, first->position.y + 30};
-        sentence->size = {last->position.x + last->size.x - first->position.x, 140};
-    }
+    auto& sentence = parts_.as<engine::Label>(sideLabel(2));
+    auto& first = parts_.as<engine::Control>(toggle(1));
+    auto& last = parts_.as<engine::Control>(toggle(kSigns));
+    sentence.text = text("PopupMenuSigne");
+    sentence.style.color = engine::Color::fromHex("a70707");
+    sentence.autowrap = true;
+    sentence.position = {first.position.x, first.position.y + 30};
+    sentence.size = {last.position.x + last.size.x - first.position.x, 140};
 }
 
 void PopupSigne::chooseSign(int n) {
@@ -243,20 +251,19 @@ void PopupSigne::markSign(int n) {
 
 int PopupSigne::markedSign() const {
     for (int k = 1; k < kSigns; ++k)
-        if (auto* marker = find(toggle(k) + "/Select"); marker && marker->visible()) return k;
+        if (parts_[toggle(k) + "/Select"].visible()) return k;
     return kSigns;
 }
 
 void PopupSigne::playPreview(int n) {
-    if (auto* preview = findAs<engine::AnimationPlayer>("Animations/Signes"))
-        preview->play("Signe" + std::to_string(n));
+    parts_.as<engine::AnimationPlayer>("Animations/Signes").play("Signe" + std::to_string(n));
 }
 
 // Every opening of the side's page draws again; the last draw is the match's sign.
 void PopupSigne::drawOpponentsSign() {
-    GameDataManager& g = gameData(*this);
-    g.data["SigneAdverse"] = tree()->random().whole(1, kSigns + 1);
-    g.saveData();
+    Progress p(gameData(*this));
+    p.setOpponentsSign(tree()->random().whole(1, kSigns + 1));
+    p.save();
 }
 
 }  // namespace zibs

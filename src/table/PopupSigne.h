@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Control.h"
+#include "engine/Require.h"
 #include "table/rules/OpponentProfile.h"
 
 namespace zibs {
@@ -26,7 +27,7 @@ class PopupSigne : public engine::Popup {
     // Opens the side's page and draws `SigneAdverse`.
     void MonSigne();
 
-    // The pair's profile is the table's; a screen without a table root can give its own.
+    // The pair's profile, given by the table when it has made it.
     void useProfile(const OpponentProfile* profile) { profile_ = profile; }
 
     void ready() override;
@@ -52,6 +53,9 @@ class PopupSigne : public engine::Popup {
     void pulseButtons();
     void drawOpponentsSign();
 
+    void findParts();
+
+    engine::NodeParts parts_;
     const OpponentProfile* profile_ = nullptr;
     OpponentProfile none_;
 };

@@ -1,22 +1,18 @@
 #include "table/ResultButton.h"
 
-#include "engine/Log.h"
+#include "engine/Require.h"
 #include "table/Popup.h"
 
 namespace zibs {
 
 void ResultButton::ready() {
+    popup_ = &engine::require<Popup>(*this, "../..");
     pressed.connect(lifetime(), [this] { onPressed(); });
 }
 
 void ResultButton::onPressed() {
-    auto* p = findAs<Popup>("../..");
-    if (!p) {
-        engine::console(name() + " is not on a result popup: nothing to do");
-        return;
-    }
-    if (p->loadingScene) return;
-    act(*p);
+    if (popup_->loadingScene) return;
+    act(*popup_);
 }
 
 }  // namespace zibs

@@ -25,6 +25,8 @@ class ResultButton : public engine::Button {
 
   private:
     void onPressed();
+
+    Popup* popup_ = nullptr;
 };
 
 }  // namespace zibs

@@ -9,7 +9,7 @@ void Retour::act(Popup& p) {
         p.leaveMatch("Retour", Loaded, "Scenes/MainMenu");
         return;
     }
-    if (auto* badge = p.find("Etoile")) badge->hide();
+    p.hideBadge();
     p.changeScene("Scenes/MainMenu");
 }
 

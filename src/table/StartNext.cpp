@@ -2,7 +2,7 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Label.h"
-#include "services/ConfigManager.h"
+#include "engine/Require.h"
 #include "services/Services.h"
 #include "table/CardsToSide.h"
 #include "table/Chrono.h"
@@ -12,23 +12,15 @@
 
 namespace zibs {
 
-GameTable& StartNext::table() const {
-    return *static_cast<GameTable*>(parent());
-}
-
 void StartNext::ready() {
+    table_ = &GameTable::of(*this);
+    label_ = &engine::require<engine::Label>(*this, "Label");
     pressed.connect(lifetime(), [this] { _on_Button_pressed(); });
-    if (auto* side = find("../Animations/CardsToSide"))
-        if (auto* p = dynamic_cast<engine::AnimationPlayer*>(side))
-            p->finished.connect(
-                lifetime(), [this](const std::string&) { _on_CardsToSide_animation_finished(); });
 }
 
 void StartNext::caption(const std::string& key) {
-    auto* l = findAs<engine::Label>("Label");
-    if (!l) return;
-    l->text = localText(*this, key);
-    GameTable::ButtonLabel(*l);
+    label_->text = localText(*this, key);
+    GameTable::ButtonLabel(*label_);
 }
 
 void StartNext::busy() {
@@ -37,7 +29,7 @@ void StartNext::busy() {
 }
 
 void StartNext::_on_Button_pressed() {
-    if (auto* p = table().animationPlayer("PushButtons")) p->play("PushButtonStart");
+    table_->nodes().pushButtons->play("PushButtonStart");
     if (compt == 0)
         startRound();
     else
@@ -47,38 +39,44 @@ void StartNext::_on_Button_pressed() {
 }
 
 void StartNext::startRound() {
-    GameTable& t = table();
+    GameTable& t = *table_;
+    const TableNodes& n = t.nodes();
+    // The opponents hold a provisional point until the round is settled.
     t.WriteScore(0, 1);
-    for (const char* b : {"Boosters/Freeze", "Boosters/Signal", "Boosters/Joker"})
-        if (auto* n = t.find(b)) n->show();
-    if (t.profile.PasDeSigne)
-        if (auto* s = t.findAs<engine::Button>("Boosters/Signal")) {
-            s->disabled = true;
-            s->modulate = engine::Color::fromHex("696262");
-        }
-    if (auto* p = t.animationPlayer("CardsToMiddle")) p->playBackwards("ToMiddle");
+    if (n.boosters) {
+        for (const char* b : {"Freeze", "Signal", "Joker"})
+            if (auto* booster = n.boosters->find(b)) booster->show();
+        if (t.profile.PasDeSigne)
+            if (auto* s = n.boosters->findAs<engine::Button>("Signal")) {
+                s->disabled = true;
+                s->modulate = engine::Color::fromHex("696262");
+            }
+    }
+    n.cardsToMiddle->playBackwards("ToMiddle");
     caption("GameButton1ter");
-    t.MultipleThread += 1;
-    t.game();
+    t.requestPass();
 }
 
-void StartNext::nextMiddle() {
-    GameTable& t = table();
+engine::Task StartNext::nextMiddle() {
+    GameTable& t = *table_;
+    const TableNodes& n = t.nodes();
     if (t.comptSelect == 1) t.cancelSelection();
-    if (auto* side = t.findAs<CardsToSide>("Animations/CardsToSide")) side->ToSide();
-    if (auto* c = t.findAs<Chrono>("Chrono")) c->ChronoStop();
-    if (auto* p = t.animationPlayer("TimerAnimation")) p->stop(true);
+    n.cardsToSide->ToSide();
+    n.chrono->ChronoStop();
+    n.timerAnimation->stop(true);
     caption("GameButton1ter");
+    co_await engine::finished(*n.cardsToSide);
+    _on_CardsToSide_animation_finished();
 }
 
 void StartNext::_on_CardsToSide_animation_finished() {
-    GameTable& t = table();
+    GameTable& t = *table_;
+    const TableNodes& n = t.nodes();
     t.Jeu1->deck.rotateStock();
-    t.MultipleThread += 1;
-    if (auto* s = t.findAs<Sprite16>("Sprite16")) s->LetsMove = false;
-    if (auto* p = t.animationPlayer("CardsToMiddle")) p->playBackwards("ToMiddle");
+    n.sprite16->LetsMove = false;
+    n.cardsToMiddle->playBackwards("ToMiddle");
     t.DisplayCards(16);
-    t.game();
+    t.requestPass();
 }
 
 }  // namespace zibs

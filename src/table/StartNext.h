@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/Button.h"
+#include "engine/Task.h"
+
+namespace engine {
+class Label;
+}
 
 namespace zibs {
 
@@ -23,9 +28,12 @@ class StartNext : public engine::Button {
     void ready() override;
 
   private:
-    GameTable& table() const;
     void startRound();
-    void nextMiddle();
+    // The middle goes to the stock, then the next four come in and the computers play.
+    engine::Task nextMiddle();
+
+    GameTable* table_ = nullptr;
+    engine::Label* label_ = nullptr;
 };
 
 }  // namespace zibs

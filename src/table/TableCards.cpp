@@ -4,58 +4,31 @@
 #include "engine/Sprite.h"
 #include "table/GameTable.h"
 #include "table/Jeu.h"
+#include "table/rules/Selection.h"
 
 namespace zibs {
 
-namespace {
-
-constexpr int kCardIndices[] = {0, 1, 2, 3, 16, 17, 18, 19};
-
-void showMarker(GameTable& t, int index, bool shown) {
-    if (auto* b = t.cardButton(index))
-        if (auto* m = b->find("Select")) m->setVisible(shown);
-}
-
-void hideAllMarkers(GameTable& t) {
-    for (int i : kCardIndices) showMarker(t, i, false);
-}
-
-}  // namespace
-
-void cancelSelection(GameTable& t) {
-    hideAllMarkers(t);
-    t.Jeu1->Select.reset();
-    t.comptSelect = 0;
-}
-
-void _on_TouchButton_pressed(GameTable& t, int index) {
+void _on_TouchButton_pressed(GameTable& t, int place) {
     Jeu& jeu = *t.Jeu1;
-    if (t.comptSelect == 0 || !jeu.Select) {
-        jeu.Select = index;
-        showMarker(t, index, true);
+    if (t.comptSelect == 0) jeu.Select.reset();
+    std::optional<CardSwap> swap = tapCard(jeu.Select, place);
+    if (!swap) {
+        t.mark(place).show();
         t.comptSelect = 1;
         return;
     }
-    int other = *jeu.Select;
-    jeu.deck.swap(other, index);
-    bool bothHand = other < 4 && index < 4;
-    bool bothMiddle = other >= 16 && index >= 16;
-    if (bothHand || bothMiddle) t.echangeMesCartes = true;
-    t.MultipleThread += 1;
-    for (int i : {other, index})
-        if (i >= 16)
-            if (auto* s = t.findAs<engine::Sprite>("Sprite" + std::to_string(i)))
-                s->setFrame(t.PosToFrame(i));
-    t.game();
-    hideAllMarkers(t);
-    jeu.Select.reset();
-    t.comptSelect = 0;
+    jeu.deck.swap(swap->from, swap->to);
+    if (swap->rearranged) t.echangeMesCartes = true;
+    for (int i : {swap->from, swap->to})
+        if (i >= 16) t.card(i).setFrame(t.PosToFrame(i));
+    t.requestPass();
+    t.cancelSelection();
 }
 
 void connectCardButtons(GameTable& t) {
-    for (int i : kCardIndices)
-        if (auto* b = t.cardButton(i))
-            b->pressed.connect(t.lifetime(), [&t, i] { _on_TouchButton_pressed(t, i); });
+    for (int place : RoundTable::kPlaces)
+        t.cardButton(place).pressed.connect(t.lifetime(),
+                                            [&t, place] { _on_TouchButton_pressed(t, place); });
 }
 
 }  // namespace zibs

@@ -5,6 +5,8 @@
 
 namespace zibs {
 
+class GameTable;
+
 // The make-a-sign button: the human shows the side's sign; a facing opponent may catch
 // it, and a partner facing the human answers with a call.
 class Zabs : public engine::Button {
@@ -18,6 +20,8 @@ class Zabs : public engine::Button {
 
   private:
     engine::Task press();
+
+    GameTable* table_ = nullptr;
 };
 
 }  // namespace zibs

@@ -5,8 +5,8 @@
 #include "engine/Sprite.h"
 #include "support/TableFixture.h"
 #include "table/Chrono.h"
-#include "table/rules/OpponentProfile.h"
 #include "table/StartNext.h"
+#include "table/rules/OpponentProfile.h"
 
 using namespace zibs;
 
@@ -415,6 +415,6 @@ TEST(GameTable, CheatingPairSwapsOncePerMiddleDealAndNeverWithAFrozenOpponent) {
         f.tap("Start Next");
         for (int i = 0; i < 600 && startButton(f).disabled; ++i) f.run(0.05);
         ASSERT_FALSE(startButton(f).disabled);
-        EXPECT_EQ(f.table().StepTriche, c.expectStep) << c.frozenSeat;
+        EXPECT_EQ(f.table().cheating.StepTriche, c.expectStep) << c.frozenSeat;
     }
 }

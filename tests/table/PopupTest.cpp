@@ -1,4 +1,5 @@
 #include "services/App.h"
+#include "table/GameTable.h"
 #include "table/Popup.h"
 
 #include <gtest/gtest.h>
@@ -23,12 +24,12 @@
 #include "services/Text.h"
 #include "support/TableFixture.h"
 #include "support/TempDataDir.h"
-#include "table/rules/Cards.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
 #include "table/Zabs.h"
+#include "table/rules/Cards.h"
 
 namespace zibs {
 namespace {
@@ -46,30 +47,30 @@ TEST(PopupSentence, EveryRowOfTheTable) {
     };
     const std::string zibs = "<GamePopupLabel0>";
     const Case cases[] = {
-        {{0, "ZE", true}, "<ZE>"},
-        {{3, "ZE", false}, "<ZE>"},
-        {{0, "Z", true}, "<GamePopupLabel1><Z>" + zibs},
-        {{2, "DZ", true}, "<GamePopupLabel1><DZ>" + zibs},
-        {{0, "CZ", true}, "<GamePopupLabel2>"},
-        {{2, "CZ", true}, "<GamePopupLabel2>"},
-        {{0, "Z", false}, "<GamePopupLabel10>"},
-        {{0, "DZ", false}, "<GamePopupLabel10>"},
-        {{2, "Z", false}, "<GamePopupLabel3><Z>" + zibs},
-        {{2, "DZ", false}, "<GamePopupLabel3><DZ>" + zibs},
-        {{0, "CZ", false}, "<GamePopupLabel4>"},
-        {{2, "CZ", false, true, true}, "<GamePopupLabel4>"},
-        {{1, "Z", true}, "<GamePopupLabel5><Z>" + zibs},
-        {{3, "DZ", false}, "<GamePopupLabel5><DZ>" + zibs},
+        {{0, BubbleKind::ZE, true}, "<ZE>"},
+        {{3, BubbleKind::ZE, false}, "<ZE>"},
+        {{0, BubbleKind::Z, true}, "<GamePopupLabel1><Z>" + zibs},
+        {{2, BubbleKind::DZ, true}, "<GamePopupLabel1><DZ>" + zibs},
+        {{0, BubbleKind::CZ, true}, "<GamePopupLabel2>"},
+        {{2, BubbleKind::CZ, true}, "<GamePopupLabel2>"},
+        {{0, BubbleKind::Z, false}, "<GamePopupLabel10>"},
+        {{0, BubbleKind::DZ, false}, "<GamePopupLabel10>"},
+        {{2, BubbleKind::Z, false}, "<GamePopupLabel3><Z>" + zibs},
+        {{2, BubbleKind::DZ, false}, "<GamePopupLabel3><DZ>" + zibs},
+        {{0, BubbleKind::CZ, false}, "<GamePopupLabel4>"},
+        {{2, BubbleKind::CZ, false, true, true}, "<GamePopupLabel4>"},
+        {{1, BubbleKind::Z, true}, "<GamePopupLabel5><Z>" + zibs},
+        {{3, BubbleKind::DZ, false}, "<GamePopupLabel5><DZ>" + zibs},
         // The partner caught counts before the human's own four of a kind.
-        {{1, "CZ", true, true, true}, "<GamePopupLabel6>"},
-        {{3, "CZ", true, false, true}, "<GamePopupLabel7>"},
-        {{1, "CZ", true, false, false}, "<GamePopupLabel3> <Z>"},
+        {{1, BubbleKind::CZ, true, true, true}, "<GamePopupLabel6>"},
+        {{3, BubbleKind::CZ, true, false, true}, "<GamePopupLabel7>"},
+        {{1, BubbleKind::CZ, true, false, false}, "<GamePopupLabel3> <Z>"},
         // "M" never ends a round: nothing to say about it.
-        {{1, "M", true}, ""},
+        {{1, BubbleKind::M, true}, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("seat " + std::to_string(c.end.parleur) + " " + c.end.message +
-                     (c.end.reussite ? " right" : " wrong"));
+        SCOPED_TRACE("seat " + std::to_string(c.end.parleur) + " " +
+                     std::string(code(c.end.message)) + (c.end.reussite ? " right" : " wrong"));
         EXPECT_EQ(Popup::resultSentence(c.end, bracketed), c.sentence);
     }
 }
@@ -78,10 +79,11 @@ TEST(PopupSentence, JoinedTextsKeepTheirBlanks) {
     Text table;
     auto french = [&](const std::string& k) { return table.text(k, "Francais"); };
     auto english = [&](const std::string& k) { return table.text(k, "English"); };
-    EXPECT_EQ(Popup::resultSentence({0, "Z", true}, french), "Bravo! Tu as un Zibs !");
-    EXPECT_EQ(Popup::resultSentence({3, "DZ", true}, english),
+    EXPECT_EQ(Popup::resultSentence({0, BubbleKind::Z, true}, french), "Bravo! Tu as un Zibs !");
+    EXPECT_EQ(Popup::resultSentence({3, BubbleKind::DZ, true}, english),
               "Shame ! They have a Double Zibps !");
-    EXPECT_EQ(Popup::resultSentence({1, "CZ", true}, french), "Dommage, tu n'as pas de  Zibs");
+    EXPECT_EQ(Popup::resultSentence({1, BubbleKind::CZ, true}, french),
+              "Dommage, tu n'as pas de  Zibs");
 }
 
 TEST(PopupHeader, ByModeRoundAndLevel) {
@@ -112,6 +114,11 @@ TEST(PopupFaces, LowerEqualHigher) {
     EXPECT_EQ(Popup::faceFrames(5, 4), (Popup::FaceFrames{2, 3}));
 }
 
+// A table root whose start-up does nothing: the popup needs only its neighbours.
+struct QuietTable : GameTable {
+    void ready() override {}
+};
+
 // The popup with what it reads around it on a table screen: the star flight, the top bar,
 // the deck and the make-a-sign button. Screens it changes to are counted, not built.
 class PopupFixture : public ::testing::Test {
@@ -119,6 +126,7 @@ class PopupFixture : public ::testing::Test {
     PopupFixture() {
         installServices(tree);
         registerPopupScripts(loader);
+        loader.registerScript<QuietTable>("QuietTable");
         tree.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
             ++opened[path];
             if (path == "Table") return buildTable();
@@ -129,6 +137,7 @@ class PopupFixture : public ::testing::Test {
     std::unique_ptr<engine::Node> buildTable() const {
         auto root = loader.build(nlohmann::json::parse(R"({
           "name": "SceneRoot",
+          "script": "QuietTable",
           "children": [
             {"name": "Animations", "children": [
               {"include": "Table/Etoile"},
@@ -199,7 +208,7 @@ TEST_F(PopupFixture, ChallengeRoundWonFliesThePointsIntoTheCounter) {
     data().data["TournoiStep"] = 4;
     data().data["TournoiCurrentScore"] = 20;
     node<TopMenu>("TopMenu")->SetValueEtoile2(11);
-    popup().pop(0, "Z", true, 5, 2, 0);
+    popup().pop(0, BubbleKind::Z, true, 5, 2, 0);
 
     EXPECT_TRUE(tree.paused);
     EXPECT_TRUE(popup().visible());
@@ -262,7 +271,7 @@ TEST_F(PopupFixture, ChallengeEndsWithTheFinalWonOrAMatchLost) {
         open(1);
         data().data["TournoiStep"] = c.stepAfter;
         data().data["TournoiCurrentScore"] = 90;
-        popup().pop(0, "Z", true, c.score1, c.score2, 0);
+        popup().pop(0, BubbleKind::Z, true, c.score1, c.score2, 0);
         EXPECT_EQ(label("Popup/Header/Label"), text(c.header));
         EXPECT_TRUE(popup().fdp);
         EXPECT_TRUE(popup().fdt);
@@ -293,7 +302,7 @@ TEST_F(PopupFixture, AdventureStarsFlyOnlyWhenTheLevelEarnedMore) {
     data().setListWhole("AventureStars2", 0, 5);  // beyond the worlds counted
     data().setListWhole("AventureStars0", 4, 5);  // just won 5-0 for the first time
     node<TopMenu>("TopMenu")->SetValueEtoile(3);
-    popup().pop(2, "DZ", true, 5, 0, 3);
+    popup().pop(2, BubbleKind::DZ, true, 5, 0, 3);
 
     EXPECT_EQ(label("Popup/Header/Label"), text("Niveau") + " 5");
     const auto& keys = track("/root/SceneRoot/TopMenu/Etoile/Label", "text")->keys;
@@ -308,7 +317,7 @@ TEST_F(PopupFixture, AdventureStarsFlyOnlyWhenTheLevelEarnedMore) {
     // The same level won again 5-3: its stars stand at 5, the counter already shows them.
     open(2, 3);
     node<TopMenu>("TopMenu")->SetValueEtoile(8);
-    popup().pop(0, "Z", true, 5, 3, 3);
+    popup().pop(0, BubbleKind::Z, true, 5, 3, 3);
     EXPECT_FALSE(stars().isPlaying());
     EXPECT_TRUE(flight().tracks.empty());
 }
@@ -317,7 +326,7 @@ TEST_F(PopupFixture, AdventureTutorialLevelIsAMatchOfOneRound) {
     open(2);
     data().data["AventureLevelNow"] = -2;
     data().data["AventureScore1"] = 1;
-    popup().pop(0, "Z", true, 1, 0, 0);
+    popup().pop(0, BubbleKind::Z, true, 1, 0, 0);
     EXPECT_EQ(label("Popup/Header/Label"), "Tut.2");
     EXPECT_TRUE(popup().fdp);
     EXPECT_EQ(data().whole("AventureScore1"), 0);
@@ -332,7 +341,7 @@ TEST_F(PopupFixture, AdventureTutorialLevelIsAMatchOfOneRound) {
 TEST_F(PopupFixture, ScoreFacesAndTheSixteenCards) {
     open(0, 6);
     node<Zabs>("FaireSigne")->win0 = true;
-    popup().pop(3, "CZ", true, 1, 3, 6);
+    popup().pop(3, BubbleKind::CZ, true, 1, 3, 6);
     EXPECT_EQ(label("Popup/Header/Label"), text("GamePopupHeader0"));
     EXPECT_EQ(label("Popup/Column/Resume"), text("GamePopupLabel7"));
     EXPECT_EQ(label("Popup/Column/Row/Gauche"), text("GamePopupJoueur2"));
@@ -364,7 +373,7 @@ TEST_F(PopupFixture, EachWayOutChangesScreenOnce) {
         SCOPED_TRACE(c.button + " after " + std::to_string(c.score1) + "-" +
                      std::to_string(c.score2));
         open(0);
-        popup().pop(0, "Z", true, c.score1, c.score2, 0);
+        popup().pop(0, BubbleKind::Z, true, c.score1, c.score2, 0);
         ASSERT_TRUE(tap("Popup/Control/" + c.button));
         EXPECT_TRUE(popup().loadingScene);
         EXPECT_FALSE(shown("Popup/Etoile"));
@@ -381,7 +390,7 @@ TEST_F(PopupFixture, EachWayOutChangesScreenOnce) {
 
 TEST_F(PopupFixture, ExtraButtonsWithoutTheirPopupsKeepTheResultOpen) {
     open(1);
-    popup().pop(1, "Z", true, 2, 3, 0);
+    popup().pop(1, BubbleKind::Z, true, 2, 3, 0);
     tap("Popup/RecapButton");
     tap("Popup/LifeButton");
     EXPECT_TRUE(popup().visible());
@@ -399,7 +408,7 @@ TEST_F(PopupFixture, LooksReadable) {
     top.HideEtoile();
     top.find("Etoile2")->position.x -= 140;
     top.SetValueEtoile2(0);
-    popup().pop(0, "DZ", true, 5, 1, 5);
+    popup().pop(0, BubbleKind::DZ, true, 5, 1, 5);
     run(0.6);
     engine::Canvas canvas(zibs::appInfo());
     canvas.render(tree.root());

@@ -26,18 +26,25 @@
 #include "table/Player.h"
 #include "table/Sprite16.h"
 #include "table/Sprite17.h"
+#include "table/StartNext.h"
 
 using namespace zibs;
 using engine::Vec2;
 
 namespace {
 
-// A table root whose start-up does nothing, so a test sets up only what it looks at.
+// A table root whose start-up only finds its card places, so a test sets up only what it
+// looks at.
 struct BareTable : GameTable {
-    void ready() override {}
+    void ready() override { RoundTable::ready(); }
 };
 
 constexpr int kHandFrames[4] = {10, 20, 30, 40};
+constexpr Vec2 kLeftCards{200, 320};
+// The hand sprites stand where the screen file puts them; the deal reads them there.
+constexpr std::array<Vec2, 4> kHandSlots{Vec2{742, 523}, Vec2{593, 523}, Vec2{444, 523},
+                                         Vec2{295, 523}};
+const DealPlaces kPlaces{kHandSlots, kLeftCards};
 constexpr int kLeftArmRest = 4;
 constexpr int kRightArmRest = 6;
 
@@ -65,7 +72,8 @@ void addTableNodes(engine::Node& root) {
     addSprite(scene, "BrasDroite", {955, 322}, kRightArmRest);
     addSprite(scene, "ExplosionBombe2", {512, 320}, 0).hide();
     for (int i = 0; i < 4; ++i)
-        addCardButton(addSprite(root, "Sprite" + std::to_string(i), {0, 0}, kHandFrames[i]));
+        addCardButton(addSprite(root, "Sprite" + std::to_string(i),
+                                kHandSlots[static_cast<std::size_t>(i)], kHandFrames[i]));
     for (int i = kFirstSlot; i <= kLastSlot; ++i) {
         std::unique_ptr<Sprite17> s =
             i == kFirstSlot ? std::make_unique<Sprite16>() : std::make_unique<Sprite17>();
@@ -91,8 +99,7 @@ struct AnimTable {
     engine::SceneTree tree{zibs::appInfo()};
     engine::Node* root = nullptr;
 
-    explicit AnimTable(
-        std::unique_ptr<engine::Node> r = std::make_unique<engine::Node>("SceneRoot")) {
+    explicit AnimTable(std::unique_ptr<engine::Node> r = std::make_unique<BareTable>()) {
         installServices(tree);
         tree.random().lock(11);
         addTableNodes(*r);
@@ -122,8 +129,6 @@ void expectNear(Vec2 got, Vec2 want, double tolerance = 1e-6) {
     EXPECT_NEAR(got.x, want.x, tolerance);
     EXPECT_NEAR(got.y, want.y, tolerance);
 }
-
-constexpr Vec2 kLeftCards{200, 320};
 
 std::unique_ptr<engine::Node> dealingTable() {
     auto t = std::make_unique<BareTable>();
@@ -158,7 +163,7 @@ TEST(DealAnimationFlights, EachKindOfFlightLandsOnItsPlace) {
         {15, "Card15", {806.5, 313}, {0.05, 0.25}, 15},
     };
     for (const Case& c : cases) {
-        DealFlight f = dealFlight(c.k, kLeftCards);
+        DealFlight f = dealFlight(c.k, kPlaces);
         EXPECT_EQ(f.card, c.card) << c.k;
         expectNear(f.end, c.end);
         expectNear(f.endScale, c.scale);
@@ -172,7 +177,7 @@ TEST(DealAnimation, ComputerCardsStayWhereTheyLandAndTheDeckGoesToTheStock) {
     f.runTo(16.2);
     for (int k = 1; k < 16; ++k) {
         if (k % 4 == 0) continue;
-        DealFlight want = dealFlight(k, kLeftCards);
+        DealFlight want = dealFlight(k, kPlaces);
         engine::Sprite& card = f.sprite("Scene/Cards/" + want.card);
         expectNear(card.position, want.end);
         expectNear(card.scale, want.endScale);
@@ -195,7 +200,7 @@ TEST(DealAnimation, HandCardsAppearOneByOneAsTheyLand) {
         EXPECT_FALSE(hand.visible()) << r;
         EXPECT_EQ(card0.frame(), kHandFrames[r]) << "the card flies face up";
         f.runTo(4 * r + 0.99);
-        expectNear(card0.position, dealFlight(4 * r, kLeftCards).end, 6);
+        expectNear(card0.position, dealFlight(4 * r, kPlaces).end, 6);
         f.runTo(4 * r + 1.05);
         EXPECT_TRUE(hand.visible()) << r;
         for (int later = r + 1; later < 4; ++later)
@@ -632,7 +637,7 @@ TEST(TableAnimations, TheRealTableDealsAndTakesWithTheseAnimations) {
     EXPECT_DOUBLE_EQ(t.as<Player>("Animations/Player1")->playbackSpeed, 10);
     EXPECT_DOUBLE_EQ(t.as<Player>("Animations/Player2")->playbackSpeed, 1);
     EXPECT_DOUBLE_EQ(t.as<Player>("Animations/Player3")->playbackSpeed, 10);
-    auto& start = table.startNext();
+    auto& start = *table.nodes().startNext;
     t.run(14.9);
     EXPECT_TRUE(start.disabled);
     t.run(0.2);
@@ -640,8 +645,8 @@ TEST(TableAnimations, TheRealTableDealsAndTakesWithTheseAnimations) {
     t.run(1);
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(t.node("Sprite" + std::to_string(i))->visible()) << i;
     table.findAs<Animations>("Animations")->animCards(2, 1, 2, 17);
-    EXPECT_TRUE(table.cardButton(17)->disabled);
+    EXPECT_TRUE(table.cardButton(17).disabled);
     t.run(1.1);
-    EXPECT_FALSE(table.cardButton(17)->disabled);
+    EXPECT_FALSE(table.cardButton(17).disabled);
     EXPECT_EQ(t.as<engine::Sprite>("Sprite17")->frame(), 1);
 }

@@ -99,13 +99,6 @@ const std::array<ArtRow, kPairCount>& artRows() {
     return rows;
 }
 
-int checkedPair(int pair) {
-    if (pair >= 0 && pair < kPairCount) return pair;
-    engine::console("opponent pair " + std::to_string(pair) +
-                    " does not exist; playing against pair 0");
-    return 0;
-}
-
 void drawDefaults(OpponentProfile& p, engine::Random& random) {
     std::vector<int> delays{1, 2, 3};
     p.TimeBeforeAction = random.choose(delays);
@@ -173,6 +166,13 @@ std::string bodyPicture(const FigureLayout& f) {
 std::string armPicture(const FigureLayout& f) {
     if (f.arms3) return "image/BrasGauche3.png";
     return f.bodySheet == 2 ? "image/BrasGauche2.png" : "image/BrasGauche.png";
+}
+
+int checkedPair(int pair) {
+    if (pair >= 0 && pair < kPairCount) return pair;
+    engine::console("opponent pair " + std::to_string(pair) +
+                    " does not exist; playing against pair 0");
+    return 0;
 }
 
 std::string figureNodeName(int pair, int seat) {

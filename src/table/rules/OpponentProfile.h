@@ -85,5 +85,7 @@ std::string bodyPicture(const FigureLayout& f);
 std::string armPicture(const FigureLayout& f);
 // Name of the figure node of a pair at seat 1 or 3, e.g. "Scene/Player141".
 std::string figureNodeName(int pair, int seat);
+// The pair itself, or pair 0 (reported) for a pair that does not exist.
+int checkedPair(int pair);
 
 }  // namespace zibs

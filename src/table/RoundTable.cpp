@@ -1,0 +1,59 @@
+#include "table/RoundTable.h"
+
+#include "engine/Button.h"
+#include "engine/Require.h"
+#include "engine/Sprite.h"
+#include "table/Jeu.h"
+
+namespace zibs {
+
+bool& RoundTable::zibsFlag(int seat) {
+    return seat == 1 ? Player1Zibs : seat == 2 ? Player2Zibs : Player3Zibs;
+}
+
+void RoundTable::requestPass() {
+    MultipleThread += 1;
+    game();
+}
+
+namespace {
+
+std::size_t slotOf(int place) {
+    return static_cast<std::size_t>(place < 4 ? place : place - 12);
+}
+
+}  // namespace
+
+void RoundTable::ready() {
+    using engine::require;
+    for (int place : kPlaces) {
+        std::string sprite = "Sprite" + std::to_string(place);
+        cards_[slotOf(place)] = &require<engine::Sprite>(*this, sprite);
+        cardButtons_[slotOf(place)] = &require<engine::Button>(*this, sprite + "/TouchButton");
+        marks_[slotOf(place)] = &require<engine::Node>(*this, sprite + "/TouchButton/Select");
+    }
+}
+
+engine::Sprite& RoundTable::card(int place) const {
+    return *cards_[slotOf(place)];
+}
+
+engine::Button& RoundTable::cardButton(int place) const {
+    return *cardButtons_[slotOf(place)];
+}
+
+engine::Node& RoundTable::mark(int place) const {
+    return *marks_[slotOf(place)];
+}
+
+void RoundTable::cancelSelection() {
+    for (int place : kPlaces) mark(place).hide();
+    Jeu1->Select.reset();
+    comptSelect = 0;
+}
+
+RoundTable& RoundTable::of(engine::Node& component) {
+    return engine::requireRoot<RoundTable>(component);
+}
+
+}  // namespace zibs

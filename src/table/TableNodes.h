@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+
+namespace engine {
+class AnimationPlayer;
+class Button;
+class Node;
+class Sprite;
+}  // namespace engine
+
+namespace zibs {
+
+class Animations;
+class Bulle;
+class CardsDealing;
+class CardsToSide;
+class Chrono;
+class GameTable;
+class Popup;
+class PopupSigne;
+class Sprite16;
+class StartNext;
+class TopMenu;
+class Zabs;
+
+// The nodes of the table screen that its components reach, found once when the screen is
+// ready. A missing one stops the screen from opening, with its path in the message.
+struct TableNodes {
+    StartNext* startNext = nullptr;
+    Zabs* faireSigne = nullptr;
+    engine::Button* zibs = nullptr;
+    engine::Button* doubleZibs = nullptr;
+    engine::Button* contreZibs = nullptr;
+    Chrono* chrono = nullptr;
+    Bulle* bulle = nullptr;
+    Popup* popup = nullptr;
+    PopupSigne* popupSigne = nullptr;
+    TopMenu* topMenu = nullptr;
+    Sprite16* sprite16 = nullptr;
+
+    Animations* animations = nullptr;
+    CardsDealing* dealing = nullptr;
+    CardsToSide* cardsToSide = nullptr;
+    engine::AnimationPlayer* cardsToMiddle = nullptr;
+    engine::AnimationPlayer* pushButtons = nullptr;
+    engine::AnimationPlayer* shake = nullptr;
+    engine::AnimationPlayer* shake2 = nullptr;
+    engine::AnimationPlayer* annonces = nullptr;
+    // The announcement's three captions, plain, double and counter call.
+    std::array<engine::Node*, 3> announcements{};
+    engine::AnimationPlayer* movingButtons = nullptr;
+    engine::AnimationPlayer* timerAnimation = nullptr;
+    engine::AnimationPlayer* explosion = nullptr;
+    engine::AnimationPlayer* triche = nullptr;
+    std::array<engine::AnimationPlayer*, 3> takers{};  // Animations/Player1 to Player3
+
+    // The boosters come with their own work; until then the table has none.
+    engine::Node* boosters = nullptr;
+
+    void find(GameTable& root);
+};
+
+}  // namespace zibs

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "assets/SoundNames.h"
 #include "engine/Log.h"
 #include "services/ConfigManager.h"
 
@@ -9,24 +10,10 @@ namespace zibs {
 
 namespace {
 
-enum class Class { Music, Louder, Normal };
-
-struct Cue {
-    const char* name;
-    Class kind;
-};
-
-constexpr std::array kCues{
-    Cue{"Musique", Class::Music},    Cue{"MusiqueMenu", Class::Music},
-    Cue{"Annonces", Class::Louder},  Cue{"Win", Class::Louder},
-    Cue{"Stars", Class::Louder},     Cue{"Dring", Class::Louder},
-    Cue{"Cartes", Class::Louder},    Cue{"Vent", Class::Louder},
-    Cue{"Clic", Class::Normal},      Cue{"Loose", Class::Normal},
-    Cue{"Booster", Class::Normal},   Cue{"TicTac", Class::Normal},
-    Cue{"Sonnerie", Class::Normal},  Cue{"Mmmhhh", Class::Normal},
-    Cue{"Explosion", Class::Normal}, Cue{"FinIA", Class::Normal},
-    Cue{"Succes", Class::Normal},
-};
+// Every sound of data/assets/sounds.txt with its class; the screens play their own cues.
+using Class = assets::SoundClass;
+using Cue = assets::Sound;
+constexpr const auto& kCues = assets::kSounds;
 
 Class classOf(std::string_view name) {
     for (const Cue& c : kCues)
@@ -39,6 +26,7 @@ Class classOf(std::string_view name) {
 Audio::Audio(ConfigManager& config) : Node("Audio"), config_(config) {
     pauseMode = engine::PauseMode::Process;
     for (const Cue& c : kCues) {
+        if (c.kind == Class::Screen) continue;
         auto& p = add<engine::AudioPlayer>(c.name);
         p.stream = std::string("sound/") + c.name + ".wav";
         players_[c.name] = &p;

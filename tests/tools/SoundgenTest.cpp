@@ -5,8 +5,19 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "assets/SoundNames.h"
+
+namespace assets {
+
+void PrintTo(const Sound& sound, std::ostream* out) {
+    *out << sound.name;
+}
+
+}  // namespace assets
 
 namespace {
 
@@ -62,10 +73,10 @@ int peakOf(const Bytes& b, const Wave& w) {
     return peak;
 }
 
-class SoundgenFile : public testing::TestWithParam<const char*> {};
+class SoundgenFile : public testing::TestWithParam<assets::Sound> {};
 
 TEST_P(SoundgenFile, IsAnAudible16BitPcmWave) {
-    const Bytes bytes = readFile(std::string(ZIBS_ASSET_DIR "/sound/") + GetParam() + ".wav");
+    const Bytes bytes = readFile(std::string(ZIBS_ASSET_DIR "/sound/") + GetParam().name + ".wav");
     ASSERT_FALSE(bytes.empty()) << "missing or empty file";
     const Wave w = parse(bytes);
     EXPECT_EQ(w.format, 1u);
@@ -76,10 +87,7 @@ TEST_P(SoundgenFile, IsAnAudible16BitPcmWave) {
     EXPECT_GT(peakOf(bytes, w), 1000) << "silent";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySound, SoundgenFile,
-                         testing::Values("Musique", "MusiqueMenu", "Annonces", "Win", "Stars",
-                                         "Dring", "Cartes", "Vent", "Clic", "Loose", "Booster",
-                                         "TicTac", "Sonnerie", "Mmmhhh", "Explosion", "FinIA",
-                                         "Succes", "Wouhou"));
+INSTANTIATE_TEST_SUITE_P(EverySound, SoundgenFile, testing::ValuesIn(assets::kSounds),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

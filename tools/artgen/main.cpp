@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Jobs.h"
+#include "ListCheck.h"
 
 namespace {
 
@@ -26,9 +27,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: artgen OUTPUT_FOLDER\n";
         return 2;
     }
+    const std::vector<artgen::Job> jobs = artgen::allJobs();
+    if (!artgen::jobsMatchList(jobs, std::cerr)) return 1;
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const std::vector<artgen::Job> jobs = artgen::allJobs();
     std::atomic<std::size_t> next{0};
     std::atomic<bool> failed{false};
     std::mutex log;

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 
 namespace zibs {
@@ -63,23 +64,21 @@ int TopMenu::counterValue(const std::string& text) {
 }
 
 void TopMenu::showCounter(const char* name, bool shown) {
-    if (auto* c = find(name)) c->setVisible(shown);
+    parts_[name].setVisible(shown);
 }
 
 void TopMenu::setCounter(const char* name, const std::string& text) {
-    if (auto* l = findAs<engine::Label>(std::string(name) + "/Label")) l->text = text;
+    parts_.as<engine::Label>(std::string(name) + "/Label").text = text;
 }
 
 int TopMenu::counter(const char* name) const {
-    auto* l = findAs<engine::Label>(std::string(name) + "/Label");
-    return l ? counterValue(l->text) : 0;
+    return counterValue(parts_.as<engine::Label>(std::string(name) + "/Label").text);
 }
 
 // The pre-match screen is the one screen whose root is named `Control`.
 bool TopMenu::onPreMatchScreen() const {
-    const engine::Node* n = this;
-    while (n->parent() && n->parent()->parent()) n = n->parent();
-    return n->parent() && n->name() == "Control";
+    const engine::Node& root = engine::screenRoot(*this);
+    return root.parent() && root.name() == "Control";
 }
 
 void TopMenu::beat() {
@@ -100,9 +99,11 @@ void TopMenu::openLives() {
 }
 
 void TopMenu::ready() {
-    if (auto* l = findAs<engine::Label>("Vie/Label")) l->text = kUnlimited;
-    if (auto* vie = findAs<engine::Button>("Vie"))
-        vie->pressed.connect(lifetime(), [this] { openLives(); });
+    for (const char* part : {"Etoile", "Etoile/Label", "Etoile2", "Etoile2/Label", "Vie/Label"})
+        parts_.add(*this, part);
+    parts_.as<engine::Label>("Vie/Label").text = kUnlimited;
+    engine::require<engine::Button>(*this, "Vie").pressed.connect(lifetime(),
+                                                                 [this] { openLives(); });
     if (onPreMatchScreen()) beat();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Control.h"
+#include "engine/Require.h"
 
 namespace zibs {
 
@@ -39,6 +40,8 @@ class TopMenu : public engine::Control {
     bool onPreMatchScreen() const;
     void beat();
     void openLives();
+
+    engine::NodeParts parts_;
 };
 
 }  // namespace zibs

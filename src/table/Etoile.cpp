@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
@@ -22,11 +23,13 @@ double lands(int batch, int star) {
 }  // namespace
 
 void Etoile::ready() {
+    for (std::size_t i = 0; i < stars_.size(); ++i)
+        stars_[i] = &engine::require<engine::Sprite>(*this, "Etoile" + std::to_string(i));
+    flash_ = &engine::require<engine::Sprite>(*this, "Etoile");
     // One cue per landing star: the flash hides right after each landing.
-    if (auto* flash = find("Etoile"))
-        flash->visibilityChanged.connect(lifetime(), [this, flash] {
-            if (!flash->visible()) audio(*this).play("Stars");
-        });
+    flash_->visibilityChanged.connect(lifetime(), [this] {
+        if (!flash_->visible()) audio(*this).play("Stars");
+    });
 }
 
 // Paths of the tracks are taken from the player's parent.
@@ -35,9 +38,8 @@ std::string Etoile::childPath(const std::string& child) const {
 }
 
 void Etoile::setPictures(const std::string& picture) {
-    for (int i = 0; i < kStars; ++i)
-        if (auto* s = findAs<engine::Sprite>("Etoile" + std::to_string(i))) s->texture = picture;
-    if (auto* flash = findAs<engine::Sprite>("Etoile")) flash->texture = picture;
+    for (engine::Sprite* s : stars_) s->texture = picture;
+    flash_->texture = picture;
 }
 
 // One sprite carries star `star` of every batch. Its landing in one batch is the moment it

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/AnimationPlayer.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace zibs {
 
@@ -33,6 +38,9 @@ class Etoile : public engine::AnimationPlayer {
                          bool challenge);
     void addFlashTrack(engine::Animation& a, int diffScore, int step);
     std::string childPath(const std::string& child) const;
+
+    std::array<engine::Sprite*, kStars> stars_{};
+    engine::Sprite* flash_ = nullptr;
 };
 
 }  // namespace zibs

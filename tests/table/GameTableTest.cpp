@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "support/TableFixture.h"
+#include "table/Bulle.h"
 #include "table/Chrono.h"
 #include "table/StartNext.h"
 #include "table/rules/OpponentProfile.h"
@@ -228,9 +230,30 @@ TEST(GameTable, ACallDuringAPassStopsThePassAndNoSecondCallSettles) {
     f.run(pause(f) + 1);
     EXPECT_EQ(f.jeu().cartes(), deck);
     EXPECT_EQ(f.table().MultipleThread, 1);
-    f.tree.paused = false;  // even if something unpaused it, the round stays settled
-    f.tap("Zib's");
-    EXPECT_EQ(f.data().whole("TrainingScore1") + f.data().whole("TrainingScore2"), 1);
+}
+
+// Even if something lets the settled table run again, a later call changes nothing: it is
+// pressed during the bubble's two seconds, before the result popup covers the buttons.
+TEST(GameTable, ACallAfterTheSettlementChangesNothingEvenIfTheTableRunsAgain) {
+    TableFixture f;
+    f.open();
+    f.closeSignPopup();
+    f.run(16);
+    f.tap("Start Next");
+    f.setHand(1, {"103", "203", "303", "403"});
+    f.tap("Contre Zib's");
+    ASSERT_TRUE(f.tree.paused);
+    EXPECT_EQ(f.data().whole("TrainingScore1"), 1);
+    f.run(0.5);
+    f.tree.paused = false;
+    f.setHand(2, {"107", "207", "307", "407"});
+    ASSERT_TRUE(f.tap("Zib's"));
+    EXPECT_EQ(f.table().nodes().pushButtons->currentAnimation(), "PushButtonZibs")
+        << "the second call reached its button";
+    EXPECT_EQ(f.data().whole("TrainingScore1"), 1);
+    EXPECT_EQ(f.data().whole("TrainingScore2"), 0);
+    f.run(2);
+    EXPECT_EQ(resume(f), localText(f.tree.root(), "GamePopupLabel2"));
 }
 
 TEST(GameTable, TheSignPopupOpensOnlyAtTheStartOfAMatch) {
@@ -417,4 +440,43 @@ TEST(GameTable, CheatingPairSwapsOncePerMiddleDealAndNeverWithAFrozenOpponent) {
         ASSERT_FALSE(startButton(f).disabled);
         EXPECT_EQ(f.table().cheating.StepTriche, c.expectStep) << c.frozenSeat;
     }
+}
+
+namespace {
+
+// Records, as it becomes ready, whether the table root had already started up.
+struct OrderProbe : Bulle {
+    static inline bool rootStartedFirst = true;
+    void ready() override {
+        Bulle::ready();
+        rootStartedFirst = GameTable::of(*this).Jeu1 != nullptr;
+    }
+};
+
+}  // namespace
+
+// The computer players begin before the pair's profile is applied: every child of the
+// table is ready before the root's own start-up.
+TEST(GameTable, TheChildrenAreReadyBeforeTheRootStartsUp) {
+    TableFixture f;
+    f.game.loader().registerScript<OrderProbe>("Bulle");
+    f.open(0, 5);
+    EXPECT_FALSE(OrderProbe::rootStartedFirst);
+    EXPECT_NE(f.table().Jeu1, nullptr);
+    EXPECT_TRUE(f.node("PopupSigne")->visible()) << "the root's start-up ran after";
+}
+
+// A table component on a screen whose root is not the table is a broken screen: it does
+// not open, and the one before it stays.
+TEST(GameTable, AComponentOnAnotherRootStopsItsScreenFromOpening) {
+    TableFixture f;
+    f.open();
+    engine::Node* table = f.tree.currentScene();
+    f.game.loader().registerScript<Bulle>("Stray");
+    f.tree.setSceneFactory([&f](const std::string&) {
+        return f.game.loader().build(nlohmann::json::parse(
+            R"({"name": "SceneRoot", "children": [{"name": "Bulle", "script": "Stray"}]})"));
+    });
+    EXPECT_FALSE(f.tree.setScene("Scenes/Elsewhere"));
+    EXPECT_EQ(f.tree.currentScene(), table);
 }

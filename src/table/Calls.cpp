@@ -4,6 +4,7 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/SceneTree.h"
 #include "services/Audio.h"
 #include "services/GameDataManager.h"

@@ -68,19 +68,15 @@ void GameTable::ButtonLabel(engine::Label& label) {
 }
 
 void GameTable::captionControls(bool startUp) {
-    auto set = [this](const char* path, const char* key) {
-        engine::require<engine::Label>(*this, path).text = text(key);
-    };
-    set("Start Next/Label", startUp ? "GameButton1" : "GameButton1bis");
-    set("FaireSigne/Label", "GameButton2");
-    set("Zib's/Label", "GameButton3");
-    set("Double Zib's/Label", "GameButton4");
-    set("Contre Zib's/Label", "GameButton5");
-    set("Animations/Annonces/Zibs/Z", "GameAnnonce1");
-    set("Animations/Annonces/Zibs/DZ", "GameAnnonce2");
-    set("Animations/Annonces/Zibs/CZ", "GameAnnonce3");
-    for (const char* b : {"Start Next", "FaireSigne", "Zib's", "Double Zib's", "Contre Zib's"})
-        ButtonLabel(engine::require<engine::Label>(*this, std::string(b) + "/Label"));
+    const char* buttons[] = {startUp ? "GameButton1" : "GameButton1bis", "GameButton2",
+                             "GameButton3", "GameButton4", "GameButton5"};
+    for (std::size_t i = 0; i < nodes_.captions.size(); ++i) {
+        nodes_.captions[i]->text = text(buttons[i]);
+        ButtonLabel(*nodes_.captions[i]);
+    }
+    const char* announcements[] = {"GameAnnonce1", "GameAnnonce2", "GameAnnonce3"};
+    for (std::size_t i = 0; i < nodes_.announcements.size(); ++i)
+        nodes_.announcements[i]->text = text(announcements[i]);
 }
 
 void GameTable::refreshLanguage() {

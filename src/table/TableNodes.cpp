@@ -4,6 +4,7 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
@@ -45,9 +46,12 @@ void TableNodes::find(GameTable& t) {
     shake = player("Shake");
     shake2 = player("Shake2");
     annonces = player("Annonces");
-    announcements = {&require<engine::Node>(t, "Animations/Annonces/Zibs/Z"),
-                     &require<engine::Node>(t, "Animations/Annonces/Zibs/DZ"),
-                     &require<engine::Node>(t, "Animations/Annonces/Zibs/CZ")};
+    announcements = {&require<engine::Label>(t, "Animations/Annonces/Zibs/Z"),
+                     &require<engine::Label>(t, "Animations/Annonces/Zibs/DZ"),
+                     &require<engine::Label>(t, "Animations/Annonces/Zibs/CZ")};
+    const char* captioned[] = {"Start Next", "FaireSigne", "Zib's", "Double Zib's", "Contre Zib's"};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = &require<engine::Label>(t, std::string(captioned[i]) + "/Label");
     movingButtons = player("MovingButtons");
     timerAnimation = player("TimerAnimation");
     explosion = player("ExplosionMode");

@@ -5,6 +5,7 @@
 namespace engine {
 class AnimationPlayer;
 class Button;
+class Label;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -48,7 +49,9 @@ struct TableNodes {
     engine::AnimationPlayer* shake2 = nullptr;
     engine::AnimationPlayer* annonces = nullptr;
     // The announcement's three captions, plain, double and counter call.
-    std::array<engine::Node*, 3> announcements{};
+    std::array<engine::Label*, 3> announcements{};
+    // The captions of Start/Next, make-a-sign and the three calls.
+    std::array<engine::Label*, 5> captions{};
     engine::AnimationPlayer* movingButtons = nullptr;
     engine::AnimationPlayer* timerAnimation = nullptr;
     engine::AnimationPlayer* explosion = nullptr;

@@ -26,17 +26,17 @@ bool Label::setProperty(std::string_view n, const Value& v) {
     if (n == "text")
         text = asString(v);
     else if (n == "font_size")
-        style.size = static_cast<int>(asNumber(v));
+        style.size = asWhole(v);
     else if (n == "font_color")
         style.color = asColor(v);
     else if (n == "outline")
-        style.outline = static_cast<int>(asNumber(v));
+        style.outline = asWhole(v);
     else if (n == "outline_color")
         style.outlineColor = asColor(v);
     else if (n == "align")
-        style.align = static_cast<int>(asNumber(v));
+        style.align = asWhole(v);
     else if (n == "valign")
-        valign = static_cast<int>(asNumber(v));
+        valign = asWhole(v);
     else if (n == "autowrap")
         autowrap = asBool(v);
     else

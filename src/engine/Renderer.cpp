@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/FontFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -85,8 +86,11 @@ TTF_Font* Renderer::font(int size, bool fallback) {
     auto key = std::make_pair(size, fallback);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont((fallback ? app_.fallbackFont : app_.font).c_str(), size);
-    if (!f) console(std::string("cannot open font: ") + TTF_GetError());
+    // A main font that cannot be opened is said once, at the first size asked for.
+    bool firstMain = !fallback && std::none_of(fonts_.begin(), fonts_.end(),
+                                               [](const auto& e) { return !e.first.second; });
+    TTF_Font* f = openFontOrFallback((fallback ? app_.fallbackFont : app_.font).string(), app_.fallbackFont.string(),
+                                     size, firstMain);
     fonts_[key] = f;
     return f;
 }

@@ -1,7 +1,13 @@
 #include "engine/SceneLoader.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/AnimationPlayer.h"
 #include "engine/AudioPlayer.h"
@@ -15,7 +21,23 @@
 
 namespace engine {
 
+// Where the loader is: the file, the path of the node inside it, and the chain of files
+// being included, so that an error can name its place and an include loop is seen.
+struct SceneLoader::Context {
+    std::string file;
+    std::string node;
+    std::vector<std::string> includes;
+    int depth = 0;
+};
+
 namespace {
+
+using nlohmann::json;
+
+// A screen file that cannot be built; caught by the loader, which reports it.
+struct SceneError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 template <class T>
 SceneLoader::Factory factory() {
@@ -28,17 +50,68 @@ PauseMode pauseFrom(const std::string& s) {
     return PauseMode::Inherit;
 }
 
+const char* kindName(const json& j) {
+    return j.type_name();
+}
+
+[[noreturn]] void fail(const std::string& what) {
+    throw SceneError(what);
+}
+
+// A member of a node description that must be of one kind when it is there.
+const json* member(const json& node, const char* key, json::value_t kind, const char* want) {
+    auto it = node.find(key);
+    if (it == node.end()) return nullptr;
+    bool ok = it->type() == kind || (kind == json::value_t::number_float && it->is_number());
+    if (!ok) fail(std::string("\"") + key + "\" is " + kindName(*it) + ", not " + want);
+    return &*it;
+}
+
+std::string text(const json& node, const char* key, const std::string& fallback) {
+    const json* v = member(node, key, json::value_t::string, "a text");
+    return v ? v->get<std::string>() : fallback;
+}
+
+double number(const json& node, const char* key, double fallback) {
+    const json* v = member(node, key, json::value_t::number_float, "a number");
+    return v ? v->get<double>() : fallback;
+}
+
+// The entries of a list member; none when it is not there.
+std::span<const json> list(const json& node, const char* key) {
+    const json* v = member(node, key, json::value_t::array, "a list");
+    if (v == nullptr) return {};
+    const auto& entries = v->get_ref<const json::array_t&>();
+    return {entries.data(), entries.size()};
+}
+
+const json* object(const json& node, const char* key) {
+    return member(node, key, json::value_t::object, "an object");
+}
+
+double wholeRange(double d) {
+    return std::clamp(d, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+}
+
+std::uint8_t channel(double d) {
+    return static_cast<std::uint8_t>(std::clamp(d, 0.0, 255.0));
+}
+
 }  // namespace
 
-Value valueFromJson(const nlohmann::json& j) {
+std::optional<Value> valueFromJson(const json& j) {
     if (j.is_boolean()) return j.get<bool>();
-    if (j.is_number()) return j.get<double>();
+    if (j.is_number()) return wholeRange(j.get<double>());
     if (j.is_string()) return j.get<std::string>();
-    if (j.is_array() && j.size() == 2) return Vec2{j[0].get<double>(), j[1].get<double>()};
-    if (j.is_array() && j.size() >= 3) {
-        auto c = [&](std::size_t i) { return static_cast<std::uint8_t>(j[i].get<int>()); };
-        return Color{c(0), c(1), c(2), j.size() > 3 ? c(3) : std::uint8_t{255}};
-    }
+    if (j.is_null()) return 0.0;
+    if (!j.is_array()) return std::nullopt;
+    if (!std::all_of(j.begin(), j.end(), [](const json& e) { return e.is_number(); }))
+        return std::nullopt;
+    auto at = [&](std::size_t i) { return j[i].get<double>(); };
+    if (j.size() == 2) return Vec2{wholeRange(at(0)), wholeRange(at(1))};
+    if (j.size() >= 3)
+        return Color{channel(at(0)), channel(at(1)), channel(at(2)),
+                     j.size() > 3 ? channel(at(3)) : std::uint8_t{255}};
     return 0.0;
 }
 
@@ -70,77 +143,133 @@ std::unique_ptr<Node> SceneLoader::load(const std::string& path) const {
         console("no screen file for " + path);
         return nullptr;
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    json j = json::parse(in, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         console("unreadable screen file for " + path);
         return nullptr;
     }
-    return build(j);
+    return buildRoot(j, path);
 }
 
-std::unique_ptr<Node> SceneLoader::make(const nlohmann::json& node) const {
-    std::string script = node.value("script", "");
+std::unique_ptr<Node> SceneLoader::build(const json& node) const {
+    return buildRoot(node, "");
+}
+
+std::unique_ptr<Node> SceneLoader::buildRoot(const json& node, const std::string& path) const {
+    Context where{path.empty() ? "(screen data)" : path + ".json", "", {}, 0};
+    if (!path.empty()) where.includes.push_back(path);
+    try {
+        return buildNode(node, where);
+    } catch (const SceneError& e) {
+        console("damaged screen file " + where.file + ", node " +
+                (where.node.empty() ? "(root)" : where.node) + ": " + e.what());
+    } catch (const json::exception& e) {
+        console("damaged screen file " + where.file + ", node " +
+                (where.node.empty() ? "(root)" : where.node) + ": " + e.what());
+    }
+    return nullptr;
+}
+
+std::unique_ptr<Node> SceneLoader::make(const json& node, const Context&) const {
+    std::string script = text(node, "script", "");
     if (!script.empty()) {
         auto it = scripts_.find(script);
         if (it != scripts_.end()) return it->second();
         console("no behaviour named " + script);
     }
-    std::string type = node.value("type", "Node");
+    std::string type = text(node, "type", "Node");
     auto it = types_.find(type);
     if (it != types_.end()) return it->second();
     console("no node type named " + type);
     return std::make_unique<Node>();
 }
 
-std::unique_ptr<Node> SceneLoader::build(const nlohmann::json& node) const {
-    if (node.contains("include")) return buildIncluded(node);
-    auto n = make(node);
-    n->setName(node.value("name", "Node"));
-    if (node.contains("pause")) n->pauseMode = pauseFrom(node["pause"].get<std::string>());
-    if (node.contains("props")) applyProps(*n, node["props"]);
-    if (node.contains("animations")) addAnimations(*n, node["animations"]);
-    if (node.contains("children"))
-        for (auto& c : node["children"]) n->addChild(build(c));
+std::unique_ptr<Node> SceneLoader::buildNode(const json& node, Context& where) const {
+    if (!node.is_object()) fail(std::string("a node is ") + kindName(node) + ", not an object");
+    if (++where.depth > kMaxDepth) fail("nodes nested deeper than " + std::to_string(kMaxDepth));
+    const std::string parent = where.node;
+    std::string name = text(node, "name", "Node");
+    where.node = parent.empty() ? name : parent + "/" + name;
+    std::unique_ptr<Node> n =
+        node.contains("include") ? buildIncluded(node, where) : buildOwn(node, name, where);
+    where.node = parent;
+    --where.depth;
+    return n;
+}
+
+std::unique_ptr<Node> SceneLoader::buildOwn(const json& node, const std::string& name,
+                                            Context& where) const {
+    auto n = make(node, where);
+    n->setName(name);
+    if (node.contains("pause")) n->pauseMode = pauseFrom(text(node, "pause", ""));
+    if (const json* props = object(node, "props")) applyProps(*n, *props, where);
+    if (const json* anims = object(node, "animations")) addAnimations(*n, *anims, where);
+    for (const json& c : list(node, "children")) n->addChild(buildNode(c, where));
     return n;
 }
 
 // A node made from another scene file: that file's tree, renamed and with the properties
 // of the including node laid over its own.
-std::unique_ptr<Node> SceneLoader::buildIncluded(const nlohmann::json& node) const {
-    std::string path = node["include"].get<std::string>();
+std::unique_ptr<Node> SceneLoader::buildIncluded(const json& node, Context& where) const {
+    std::string path = text(node, "include", "");
+    const json* props = object(node, "props");
+    if (std::find(where.includes.begin(), where.includes.end(), path) != where.includes.end())
+        fail("includes " + path + ", which is already being included");
     std::ifstream in(folder_ + "/" + path + ".json");
-    nlohmann::json j = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    json j = in ? json::parse(in, nullptr, false) : json();
     if (j.is_discarded() || !j.is_object()) {
         console("cannot include " + path);
         auto empty = std::make_unique<Node>();
-        empty->setName(node.value("name", "Node"));
+        empty->setName(text(node, "name", "Node"));
         return empty;
     }
     if (node.contains("name")) j["name"] = node["name"];
     if (node.contains("pause")) j["pause"] = node["pause"];
-    if (node.contains("props"))
-        for (auto& [k, v] : node["props"].items()) j["props"][k] = v;
-    return build(j);
+    // Props of the wrong kind in the included file are reported below, naming that file.
+    if (props && (!j.contains("props") || j["props"].is_object()))
+        for (auto& [k, v] : props->items()) j["props"][k] = v;
+    // The included root takes this node's place and name under the same parent; errors
+    // inside it name the included file.
+    std::size_t cut = where.node.rfind('/');
+    std::string parent = cut == std::string::npos ? "" : where.node.substr(0, cut);
+    Context inner{path + ".json", parent, where.includes, where.depth - 1};
+    inner.includes.push_back(path);
+    try {
+        return buildNode(j, inner);
+    } catch (const std::exception&) {
+        where.file = inner.file;
+        where.node = inner.node;
+        throw;
+    }
 }
 
-void SceneLoader::applyProps(Node& n, const nlohmann::json& props) const {
-    for (auto& [key, value] : props.items())
-        if (!n.setProperty(key, valueFromJson(value)))
-            console("node " + n.name() + " has no property " + key);
+void SceneLoader::applyProps(Node& n, const json& props, const Context&) const {
+    for (auto& [key, value] : props.items()) {
+        std::optional<Value> v = valueFromJson(value);
+        if (!v) fail("property " + key + " is " + kindName(value) + " of no property's kind");
+        if (!n.setProperty(key, *v)) console("node " + n.name() + " has no property " + key);
+    }
 }
 
-void SceneLoader::addAnimations(Node& n, const nlohmann::json& anims) const {
+void SceneLoader::addAnimations(Node& n, const json& anims, const Context&) const {
     auto* player = dynamic_cast<AnimationPlayer*>(&n);
     if (!player) return;
     for (auto& [name, a] : anims.items()) {
+        if (!a.is_object()) fail("animation " + name + " is not an object");
         Animation& anim = player->animation(name);
-        anim.length = a.value("length", 1.0);
-        for (auto& t : a.value("tracks", nlohmann::json::array())) {
-            UpdateMode mode = t.value("mode", "continuous") == "discrete" ? UpdateMode::Discrete
+        anim.length = number(a, "length", 1.0);
+        for (const json& t : list(a, "tracks")) {
+            if (!t.is_object()) fail("a track of " + name + " is not an object");
+            UpdateMode mode = text(t, "mode", "continuous") == "discrete" ? UpdateMode::Discrete
                                                                           : UpdateMode::Continuous;
-            int idx = anim.addTrack(t.value("path", "."), t.value("prop", "position"), mode);
-            for (auto& k : t.value("keys", nlohmann::json::array()))
-                anim.tracks[idx].insertKey(k[0].get<double>(), valueFromJson(k[1]));
+            int idx = anim.addTrack(text(t, "path", "."), text(t, "prop", "position"), mode);
+            for (const json& k : list(t, "keys")) {
+                if (!k.is_array() || k.size() != 2 || !k[0].is_number())
+                    fail("a key of " + name + " is not [time, value]");
+                std::optional<Value> v = valueFromJson(k[1]);
+                if (!v) fail("a key of " + name + " holds " + kindName(k[1]));
+                anim.tracks[idx].insertKey(k[0].get<double>(), *v);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,17 +29,27 @@ class SceneLoader {
     }
 
     // "Scenes/GameTable" -> the screen's node tree, or nullptr with a console line when the
-    // file is missing or unreadable.
+    // file is missing or unreadable, or holds a value of the wrong kind (the line names the
+    // file and the node), an include of itself, or nodes nested deeper than kMaxDepth.
     std::unique_ptr<Node> load(const std::string& path) const;
+    // The same from a node description already in memory.
     std::unique_ptr<Node> build(const nlohmann::json& node) const;
 
     bool hasScene(const std::string& path) const;
 
+    // Deeper than any screen needs; keeps a damaged file from running out of stack.
+    static constexpr int kMaxDepth = 64;
+
   private:
-    std::unique_ptr<Node> make(const nlohmann::json& node) const;
-    std::unique_ptr<Node> buildIncluded(const nlohmann::json& node) const;
-    void applyProps(Node& n, const nlohmann::json& props) const;
-    void addAnimations(Node& n, const nlohmann::json& anims) const;
+    struct Context;
+    std::unique_ptr<Node> buildRoot(const nlohmann::json& node, const std::string& path) const;
+    std::unique_ptr<Node> buildNode(const nlohmann::json& node, Context& where) const;
+    std::unique_ptr<Node> buildOwn(const nlohmann::json& node, const std::string& name,
+                                   Context& where) const;
+    std::unique_ptr<Node> make(const nlohmann::json& node, const Context& where) const;
+    std::unique_ptr<Node> buildIncluded(const nlohmann::json& node, Context& where) const;
+    void applyProps(Node& n, const nlohmann::json& props, const Context& where) const;
+    void addAnimations(Node& n, const nlohmann::json& anims, const Context& where) const;
 
     std::string folder_;
     std::map<std::string, Factory> types_;
@@ -46,7 +57,9 @@ class SceneLoader {
 };
 
 // A JSON value as a property value: numbers, truth values, texts, [x, y] points and
-// [r, g, b, a] colours (0 to 255).
-Value valueFromJson(const nlohmann::json& j);
+// [r, g, b, a] colours (0 to 255). Numbers are kept within the range of a whole number,
+// which many properties take them as; colour channels within 0 to 255. nullopt for a
+// value no property takes (an object, a list holding anything but numbers).
+std::optional<Value> valueFromJson(const nlohmann::json& j);
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -42,12 +43,30 @@ bool writeAndSync(const std::filesystem::path& file, std::string_view content) {
     return ok;
 }
 
+// Makes a rename in the folder last through a power cut. Best effort: a folder that
+// cannot be synced still holds the new file.
+void syncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool isTemporaryName(const std::string& name) {
+    constexpr std::string_view suffix = ".tmp";
+    return name.size() > suffix.size() &&
+           std::string_view(name).substr(name.size() - suffix.size()) == suffix;
+}
+
 }  // namespace
 
 std::filesystem::path userDataDir(const AppInfo& app) {
     char* raw = SDL_GetPrefPath(app.organisation.c_str(), app.application.c_str());
     if (raw == nullptr) {
-        console(std::string("no user data folder: ") + SDL_GetError());
+        std::error_code ec;
+        std::filesystem::path here = std::filesystem::current_path(ec);
+        console(std::string("no user data folder (") + SDL_GetError() +
+                "): settings and progress are kept in " + (ec ? "." : here.string()));
         return std::filesystem::path(".");
     }
     std::filesystem::path dir(raw);
@@ -67,9 +86,14 @@ bool readFile(const std::filesystem::path& file, std::string& out) {
     return true;
 }
 
-bool writeFileAtomic(const std::filesystem::path& file, std::string_view content) {
+std::filesystem::path temporaryFor(const std::filesystem::path& file) {
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += "." + std::to_string(::getpid()) + ".tmp";
+    return temp;
+}
+
+bool writeFileAtomic(const std::filesystem::path& file, std::string_view content) {
+    std::filesystem::path temp = temporaryFor(file);
     std::error_code ec;
     if (!writeAndSync(temp, content)) {
         std::filesystem::remove(temp, ec);
@@ -80,7 +104,22 @@ bool writeFileAtomic(const std::filesystem::path& file, std::string_view content
         std::filesystem::remove(temp, ec);
         return false;
     }
+    syncFolder(file.parent_path());
     return true;
+}
+
+void removeStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const auto& entry = *it;
+        std::error_code typeEc;
+        if (!isTemporaryName(entry.path().filename().string()) || !entry.is_regular_file(typeEc))
+            continue;
+        std::error_code removeEc;
+        if (std::filesystem::remove(entry.path(), removeEc))
+            console("removed " + entry.path().string() + ", left by an interrupted save");
+    }
 }
 
 bool setAside(const std::filesystem::path& file) {

@@ -1,11 +1,22 @@
 #include "engine/Value.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 namespace engine {
 
 double asNumber(const Value& v) {
     if (auto d = std::get_if<double>(&v)) return *d;
     if (auto b = std::get_if<bool>(&v)) return *b ? 1 : 0;
     return 0;
+}
+
+int asWhole(const Value& v) {
+    double d = asNumber(v);
+    if (std::isnan(d)) return 0;
+    return static_cast<int>(
+        std::clamp(d, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
 }
 
 bool asBool(const Value& v) {
@@ -29,8 +40,11 @@ Color asColor(const Value& v) {
 std::string asString(const Value& v) {
     if (auto s = std::get_if<std::string>(&v)) return *s;
     if (auto d = std::get_if<double>(&v)) {
-        auto whole = static_cast<long long>(*d);
-        if (static_cast<double>(whole) == *d) return std::to_string(whole);
+        // Only a number within the range of a long long can be cut to one.
+        if (std::abs(*d) < 9.2e18) {
+            auto whole = static_cast<long long>(*d);
+            if (static_cast<double>(whole) == *d) return std::to_string(whole);
+        }
         return std::to_string(*d);
     }
     return {};

@@ -12,6 +12,8 @@ namespace engine {
 using Value = std::variant<bool, double, Vec2, Color, std::string>;
 
 double asNumber(const Value& v);
+// A number cut toward zero and kept within the range of an int.
+int asWhole(const Value& v);
 bool asBool(const Value& v);
 Vec2 asVec2(const Value& v);
 Color asColor(const Value& v);

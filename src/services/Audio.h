@@ -35,13 +35,16 @@ class Audio : public engine::Node {
     engine::AudioPlayer* player(const std::string& name) const;
     engine::AnimationPlayer& mixage() const { return *mixage_; }
 
-    // Volume in decibels of a cue or track class at a level.
-    static double musicVolume(int level) { return sonMin + 10 * level; }
+    // Volume in decibels of a cue or track class at a level. A level above the sliders'
+    // top (a hand-edited settings file) plays at the top; reckoned in floating point, so
+    // that no stored level can overflow the sum.
+    static double musicVolume(int level) { return sonMin + 10.0 * playedLevel(level); }
     static double cueVolume(int level, bool louder) {
-        return sonMin + (louder ? 20 : 10) + 10 * level;
+        return sonMin + (louder ? 20.0 : 10.0) + 10.0 * playedLevel(level);
     }
 
   private:
+    static double playedLevel(int level) { return level > kMaxLevel ? kMaxLevel : level; }
     // Fades a track out by 40 dB over a second; the animation's end starts the other one.
     void fade(const std::string& from, bool& stopFlag, const std::string& animation);
     void trackEnded(const std::string& name, bool& stopFlag);

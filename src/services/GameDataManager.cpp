@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/Log.h"
+#include "services/RecordReader.h"
 
 namespace zibs {
 
@@ -177,8 +179,8 @@ GameDataManager::Record GameDataManager::loadData() {
     bool present = std::filesystem::exists(file_, ec);
     std::string text;
     if (engine::readFile(file_, text)) {
-        Record r = Record::parse(text, nullptr, false);
-        if (!r.is_discarded() && r.is_object()) return r;
+        std::optional<Record> r = readRecordText(text);
+        if (r && r->is_object()) return std::move(*r);
     }
     engine::console("something went wrong");
     if (present) engine::setAside(file_);

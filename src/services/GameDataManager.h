@@ -9,6 +9,7 @@
 #include "engine/Storage.h"
 #include "services/App.h"
 #include "services/ConfigManager.h"
+#include "services/RecordReader.h"
 
 namespace zibs {
 
@@ -18,7 +19,7 @@ namespace zibs {
 class GameDataManager {
   public:
     // Keeps the keys in the order they were made, so the file reads like the record.
-    using Record = nlohmann::ordered_json;
+    using Record = zibs::Record;
 
     GameDataManager(ConfigManager& config, engine::Random& random,
                     std::filesystem::path file = engine::userDataDir(appInfo()) / "save.dat");
@@ -27,7 +28,8 @@ class GameDataManager {
     Record data;
 
     // The record read from the file, or the defaults when there is none to read. A file
-    // that is there but holds no record is moved aside as save.dat.damaged.
+    // that is there but holds no record, or one nested deeper than a record's shape, is
+    // moved aside as save.dat.damaged.
     Record loadData();
     // Writes the whole record over the file; on failure the file keeps its old content.
     void saveData();

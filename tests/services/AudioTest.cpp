@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/SceneTree.h"
 #include "services/App.h"
+#include "engine/Storage.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
@@ -101,4 +105,29 @@ TEST(Audio, TrackRestartsAtItsEndUnlessAStopWasAsked) {
     f.run(length + 0.5);
     EXPECT_FALSE(f.a().isPlaying("Musique"));
     EXPECT_FALSE(f.a().stopMusique);
+}
+
+// A hand-edited config.ini can hold any level; one above the sliders' top plays at the top
+// instead of overflowing the volume sum.
+TEST(Audio, LevelsAboveTheTopPlayAtTheTop) {
+    const std::vector<std::string> levels = {"6",   "214748365", "2147483647", "99999999999",
+                                             "inf", "1e300",     "5.0"};
+    for (const std::string& level : levels) {
+        TempDataDir dir;
+        ASSERT_TRUE(engine::writeFileAtomic(
+            engine::userDataDir(zibs::appInfo()) / "config.ini",
+            "[musique]\nmusique=" + level + "\n[son]\nson=" + level + "\n"));
+        engine::SceneTree tree;
+        installServices(tree);
+        Audio& a = audio(tree.root());
+        a.play("Musique");
+        a.play("Win");
+        a.play("Clic");
+        EXPECT_DOUBLE_EQ(a.player("Musique")->volumeDb, Audio::musicVolume(Audio::kMaxLevel))
+            << level;
+        EXPECT_DOUBLE_EQ(a.player("Win")->volumeDb, Audio::cueVolume(Audio::kMaxLevel, true))
+            << level;
+        EXPECT_DOUBLE_EQ(a.player("Clic")->volumeDb, Audio::cueVolume(Audio::kMaxLevel, false))
+            << level;
+    }
 }

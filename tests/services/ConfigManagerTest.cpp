@@ -217,8 +217,7 @@ TEST_F(ConfigManagerTest, AFailedWriteIsReportedAndKeepsTheOldFile) {
     write(kDefaultFile);
     ConfigManager config;
     config.musique = 5.0;
-    fs::path temp = file();
-    temp += ".tmp";
+    fs::path temp = engine::temporaryFor(file());
     fs::create_directories(temp);  // the write cannot even start
     testing::internal::CaptureStdout();
     config.saveConfig();

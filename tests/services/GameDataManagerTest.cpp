@@ -355,16 +355,21 @@ TEST_F(GameDataManagerTest, ADamagedFileIsKeptAsideAndTheGameGoesOn) {
         "42",
         "\"text\"",
         full + " trailing",
+        // Nested deeper than a record's values and lists: each walk of such a record
+        // (copy, compare, save) would run out of stack at every start.
+        "{\"version\": 2, \"Deep\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+        std::string(100000, '['),
+        R"({"version": 2, "Lists": [[1, 2], [3]]})",
     };
     for (const std::string& text : damages) {
         writeText(text);
         std::optional<GameDataManager> g;
         EXPECT_EQ(start(g),
                   "something went wrong\nkept the unreadable file as " + damaged().string() + "\n")
-            << text;
-        EXPECT_EQ(g->data, g->defaultData()) << text;
+            << text.substr(0, 60);
+        EXPECT_EQ(g->data, g->defaultData()) << text.substr(0, 60);
         EXPECT_EQ(readText(damaged()), text);  // replaces the copy of the case before
-        EXPECT_EQ(readRecord(), g->defaultData()) << text;
+        EXPECT_EQ(readRecord(), g->defaultData()) << text.substr(0, 60);
     }
 }
 
@@ -427,8 +432,7 @@ TEST_F(GameDataManagerTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     std::optional<GameDataManager> g;
     start(g);
     const std::string before = readText(saveFile());
-    fs::path temp = saveFile();
-    temp += ".tmp";
+    fs::path temp = engine::temporaryFor(saveFile());
     fs::create_directories(temp);  // the write cannot even start
     g->data["TrainingScore1"] = 4;
     testing::internal::CaptureStdout();

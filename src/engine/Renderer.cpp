@@ -89,8 +89,8 @@ TTF_Font* Renderer::font(int size, bool fallback) {
     // A main font that cannot be opened is said once, at the first size asked for.
     bool firstMain = !fallback && std::none_of(fonts_.begin(), fonts_.end(),
                                                [](const auto& e) { return !e.first.second; });
-    TTF_Font* f = openFontOrFallback((fallback ? app_.fallbackFont : app_.font).string(), app_.fallbackFont.string(),
-                                     size, firstMain);
+    TTF_Font* f = openFontOrFallback((fallback ? app_.fallbackFont : app_.font).string(),
+                                     app_.fallbackFont.string(), size, firstMain);
     fonts_[key] = f;
     return f;
 }

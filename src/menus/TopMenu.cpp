@@ -102,8 +102,9 @@ void TopMenu::ready() {
     for (const char* part : {"Etoile", "Etoile/Label", "Etoile2", "Etoile2/Label", "Vie/Label"})
         parts_.add(*this, part);
     parts_.as<engine::Label>("Vie/Label").text = kUnlimited;
-    engine::require<engine::Button>(*this, "Vie").pressed.connect(lifetime(),
-                                                                 [this] { openLives(); });
+    engine::require<engine::Button>(*this, "Vie").pressed.connect(lifetime(), [this] {
+        openLives();
+    });
     if (onPreMatchScreen()) beat();
 }
 

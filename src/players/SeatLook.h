@@ -33,7 +33,6 @@ class SeatLook {
 
 // The look of seat 1, 2 or 3 of the match table for the table's pair, whose sign
 // animations `Signe1` to `Signe4` live on `signs`.
-std::unique_ptr<SeatLook> makeTableLook(GameTable& table, int seat,
-                                        engine::AnimationPlayer& signs);
+std::unique_ptr<SeatLook> makeTableLook(GameTable& table, int seat, engine::AnimationPlayer& signs);
 
 }  // namespace zibs

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/SceneTree.h"
-#include "services/App.h"
 #include "engine/Storage.h"
+#include "services/App.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"

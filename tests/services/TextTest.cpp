@@ -40,7 +40,8 @@ std::size_t characters(const std::string& s) {
 
 std::size_t count(const std::string& s, std::string_view needle) {
     std::size_t n = 0;
-    for (auto at = s.find(needle); at != std::string::npos; at = s.find(needle, at + needle.size())) {
+    for (auto at = s.find(needle); at != std::string::npos;
+         at = s.find(needle, at + needle.size())) {
         ++n;
     }
     return n;

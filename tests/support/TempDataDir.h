@@ -8,7 +8,7 @@
 
 // Points the user's data folder (XDG_DATA_HOME) at a fresh empty folder for one test.
 class TempDataDir {
-public:
+  public:
     TempDataDir() {
         std::string tmpl = (std::filesystem::temp_directory_path() / "zibs-test-XXXXXX").string();
         root_ = mkdtemp(tmpl.data());
@@ -23,6 +23,6 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
+  private:
     std::filesystem::path root_;
 };

@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Color.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 #include "engine/Vec2.h"
 
@@ -24,6 +26,7 @@ struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;  // unique for the renderer's lifetime
 };
 
 struct TextStyle {
@@ -37,7 +40,8 @@ struct TextStyle {
 };
 
 // Draws the tree with one SDL renderer: textures cached by path, rendered text cached by
-// content and style, everything in the 1024 x 600 logical space.
+// content and style, everything in the 1024 x 600 logical space. Nodes draw into a list
+// of commands (record) that is then carried out (execute), whole or in part.
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* r);
@@ -48,8 +52,12 @@ class Renderer {
     SDL_Renderer* sdl() const { return r_; }
 
     // Paths are relative to the asset folder ("image/Cartes.png"); a missing picture is
-    // reported once and drawn as nothing.
+    // reported once and drawn as nothing. While loads are deferred, a picture not decoded
+    // yet is drawn as nothing and noted; loadWanted() then decodes them side by side.
     TextureInfo texture(const std::string& path);
+    void deferLoads(bool on) { deferLoads_ = on; }
+    bool wantsPictures() const { return !wanted_.empty(); }
+    void loadWanted();
     TextureInfo text(const std::string& s, const TextStyle& style);
 
     // Draws the part src of a texture into the local rectangle (x, y, w, h) of a node
@@ -59,14 +67,26 @@ class Renderer {
     void fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c);
 
     void clear(Color c = Color::black());
+    // What the tree draws, back to front, in place of drawing it.
+    void record(Node& root, DrawList& out);
+    void execute(const DrawCommand& c);
     void drawTree(Node& root);
     void present();
 
   private:
     TTF_Font* font(int size, bool fallback);
     SDL_Surface* renderTextSurface(const std::string& s, const TextStyle& st);
+    TextureInfo adopt(SDL_Surface* s);
+    void emit(DrawCommand& c);
+    void retireTexts();
 
     SDL_Renderer* r_;
+    DrawList* recording_ = nullptr;
+    std::uint64_t nextId_ = 1;
+    bool deferLoads_ = false;
+    std::vector<std::string> wanted_;
+    // Text textures pushed out of the cache while a recorded list may still use them.
+    std::vector<SDL_Texture*> retired_;
     std::unordered_map<std::string, TextureInfo> textures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     struct CachedText {

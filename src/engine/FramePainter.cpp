@@ -16,13 +16,16 @@ constexpr double kWholeShare = 0.6;
 
 void FramePainter::recordFrame(Node& root) {
     // Pictures the frame needs for the first time are decoded together, then it is
-    // recorded again with them.
+    // recorded again with them. A whole frame (the first one above all) looks for them
+    // first, so that its text is rendered while they decode.
     r_.deferLoads(true);
+    if (whole_) {
+        r_.sketch(root);
+        r_.beginLoads();
+    }
     r_.record(root, next_);
     r_.deferLoads(false);
-    if (!r_.wantsPictures()) return;
-    r_.loadWanted();
-    r_.record(root, next_);
+    if (r_.finishLoads()) r_.record(root, next_);
 }
 
 bool FramePainter::paint(Node& root) {

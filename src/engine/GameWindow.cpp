@@ -147,10 +147,10 @@ bool GameWindow::waitFor(SceneTree& tree, double seconds) {
     double until = seconds;
     for (;;) {
         if (quitRequested()) return false;
+        // Within a millisecond is on time: the wait's own granularity.
         double left = until - secondsSince(start);
-        if (left <= 0) return true;
-        double ms = std::ceil(left * 1000);
-        auto timeout = static_cast<int>(std::min<double>(ms, kQuitCheckMs));
+        if (left < 0.001) return true;
+        auto timeout = static_cast<int>(std::min<double>(std::floor(left * 1000), kQuitCheckMs));
         SDL_Event e;
         if (!SDL_WaitEventTimeout(&e, timeout)) continue;
         do {

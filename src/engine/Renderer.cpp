@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
@@ -52,11 +55,17 @@ std::string assetPath(const std::string& relative) {
 }
 
 Renderer::Renderer(SDL_Renderer* r) : r_(r) {
+#ifdef __GLIBC__
+    // Decoded pictures are big and short-lived, and decoded on other threads: left to
+    // itself the allocator would keep their freed buffers in those threads' heaps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    loading_.reset();
     retireTexts();
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -80,7 +89,7 @@ TextureInfo Renderer::adopt(SDL_Surface* s) {
 TextureInfo Renderer::texture(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    if (deferLoads_) {
+    if (deferLoads_ || sketching_) {
         if (std::find(wanted_.begin(), wanted_.end(), path) == wanted_.end())
             wanted_.push_back(path);
         return {};
@@ -90,16 +99,28 @@ TextureInfo Renderer::texture(const std::string& path) {
     return textures_[path] = adopt(s);
 }
 
-void Renderer::loadWanted() {
-    std::vector<std::string> paths = std::move(wanted_);
+void Renderer::beginLoads() {
+    if (loading_ || wanted_.empty()) return;
+    loadingPaths_ = std::move(wanted_);
     wanted_.clear();
     std::vector<std::string> files;
-    for (auto& p : paths) files.push_back(assetPath(p));
-    std::vector<SDL_Surface*> surfaces = decodePictures(files);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!surfaces[i]) console("missing picture " + paths[i]);
-        textures_[paths[i]] = adopt(surfaces[i]);
+    for (auto& p : loadingPaths_) files.push_back(assetPath(p));
+    loading_ = std::make_unique<PictureBatch>(std::move(files));
+}
+
+bool Renderer::finishLoads() {
+    beginLoads();
+    if (!loading_) return false;
+    // Each picture becomes a texture as soon as it is decoded, while the rest decode.
+    PictureBatch::Ready ready;
+    while (loading_->next(ready)) {
+        const std::string& path = loadingPaths_[ready.index];
+        if (!ready.surface) console("missing picture " + path);
+        textures_[path] = adopt(ready.surface);
     }
+    loading_.reset();
+    loadingPaths_.clear();
+    return true;
 }
 
 TTF_Font* Renderer::font(int size, bool fallback) {
@@ -137,7 +158,7 @@ SDL_Surface* Renderer::renderTextSurface(const std::string& s, const TextStyle& 
 }
 
 TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
-    if (s.empty()) return {};
+    if (s.empty() || sketching_) return {};
     std::string key = styleKey(s, style);
     auto it = textIndex_.find(key);
     if (it != textIndex_.end()) {
@@ -263,6 +284,13 @@ void Renderer::record(Node& root, DrawList& out) {
     recording_ = &out;
     for (auto& it : items) it.node->draw(*this, it.t);
     recording_ = nullptr;
+}
+
+void Renderer::sketch(Node& root) {
+    DrawList scratch;
+    sketching_ = true;
+    record(root, scratch);
+    sketching_ = false;
 }
 
 void Renderer::drawTree(Node& root) {

@@ -19,6 +19,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class PictureBatch;
+
 inline constexpr int kLogicalWidth = 1024;
 inline constexpr int kLogicalHeight = 600;
 
@@ -53,11 +55,14 @@ class Renderer {
 
     // Paths are relative to the asset folder ("image/Cartes.png"); a missing picture is
     // reported once and drawn as nothing. While loads are deferred, a picture not decoded
-    // yet is drawn as nothing and noted; loadWanted() then decodes them side by side.
+    // yet is drawn as nothing and noted; beginLoads() starts decoding the noted ones side
+    // by side and finishLoads() waits for them.
     TextureInfo texture(const std::string& path);
     void deferLoads(bool on) { deferLoads_ = on; }
     bool wantsPictures() const { return !wanted_.empty(); }
-    void loadWanted();
+    void beginLoads();
+    // False when nothing was loading.
+    bool finishLoads();
     TextureInfo text(const std::string& s, const TextStyle& style);
 
     // Draws the part src of a texture into the local rectangle (x, y, w, h) of a node
@@ -69,6 +74,8 @@ class Renderer {
     void clear(Color c = Color::black());
     // What the tree draws, back to front, in place of drawing it.
     void record(Node& root, DrawList& out);
+    // Only notes the pictures the tree would draw (text is not rendered): cheap.
+    void sketch(Node& root);
     void execute(const DrawCommand& c);
     void drawTree(Node& root);
     void present();
@@ -82,6 +89,9 @@ class Renderer {
 
     SDL_Renderer* r_;
     DrawList* recording_ = nullptr;
+    bool sketching_ = false;
+    std::unique_ptr<PictureBatch> loading_;
+    std::vector<std::string> loadingPaths_;
     std::uint64_t nextId_ = 1;
     bool deferLoads_ = false;
     std::vector<std::string> wanted_;

@@ -13,9 +13,10 @@
 #include "services/ConfigManager.h"
 #include "services/Services.h"
 #include "table/GameTable.h"
-#include "table/StartNext.h"
 
 namespace {
+
+using engine::Node;
 
 // A dealt table with its sign popup closed.
 void openDealtTable(zibs::Game& game) {
@@ -39,23 +40,46 @@ void frameOfTheDealtTable(benchmark::State& state) {
 }
 BENCHMARK(frameOfTheDealtTable)->Unit(benchmark::kMillisecond);
 
-// Computer exchanges only: Start, then Next whenever it is offered, for one virtual
-// minute of play per iteration.
-void simulatedMinuteOfComputerPlay(benchmark::State& state) {
+// Rounds played in virtual time: the computer players, and for the human random taps on
+// cards, Next, signs and calls; the sign popup closed and the result popup continued.
+// Counts rounds played to their result, whatever their length.
+void roundsOfComputerPlay(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
+    const char* targets[] = {"Sprite0/TouchButton",  "Sprite1/TouchButton",
+                             "Sprite2/TouchButton",  "Sprite3/TouchButton",
+                             "Sprite16/TouchButton", "Sprite17/TouchButton",
+                             "Sprite18/TouchButton", "Sprite19/TouchButton",
+                             "Start Next",           "FaireSigne",
+                             "Zib's",                "Double Zib's",
+                             "Contre Zib's"};
+    double rounds = 0;
     for (auto _ : state) {
         zibs::Game game;
         openDealtTable(game);
         auto& tree = game.tree();
-        for (int i = 0; i < 60 * 20; ++i) {
-            auto* start = tree.root().findAs<zibs::StartNext>("/root/SceneRoot/Start Next");
-            if (start && !start->disabled && !tree.paused) start->_on_Button_pressed();
+        engine::Random dice(5);
+        for (int played = 0, step = 0; played < 5 && step < 100000; ++step) {
+            Node* root = &tree.root();
+            if (auto* signs = root->find("/root/SceneRoot/PopupSigne"); signs && signs->visible()) {
+                signs->hide();
+                tree.paused = false;
+            }
+            if (auto* result = root->find("/root/SceneRoot/Popup"); result && result->visible()) {
+                ++played;
+                ++rounds;
+                tree.tap("/root/SceneRoot/Popup/Control/Continuer2");
+            } else {
+                int pick = dice.whole(0, 1000) < 995 ? dice.whole(0, 10) : dice.whole(10, 13);
+                if (dice.whole(0, 4) == 0)
+                    tree.tap(std::string("/root/SceneRoot/") + targets[pick]);
+            }
             tree.advance(0.05);
         }
     }
-    state.SetLabel("one iteration = 60 s of virtual play");
+    state.counters["rounds"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
+    state.SetLabel("rounds played to their result per second");
 }
-BENCHMARK(simulatedMinuteOfComputerPlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(roundsOfComputerPlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,6 +23,15 @@ int Track::keyAt(double t) const {
     return found;
 }
 
+double Track::nextKey(double t, bool forwards) const {
+    double best = forwards ? Node::kNever : -Node::kNever;
+    for (const Key& k : keys) {
+        if (forwards && k.time > t + 1e-9) best = std::min(best, k.time);
+        if (!forwards && k.time < t - 1e-9) best = std::max(best, k.time);
+    }
+    return best;
+}
+
 Value Track::sample(double t) const {
     int i = keyAt(t);
     if (i < 0) return keys.front().value;
@@ -99,6 +108,24 @@ void AnimationPlayer::advance(double dt) {
     playing_ = false;
     std::string name = current_;
     finished.emit(name);
+}
+
+double AnimationPlayer::wakeIn() const {
+    if (!playing_) return kNever;
+    auto it = animations.find(current_);
+    double rate = speed_ * playbackSpeed;
+    if (it == animations.end()) return 0;  // the next advance stops it
+    if (rate == 0) return kNever;
+    bool forwards = rate > 0;
+    // Discrete tracks change only at their keys; the end is due in any case.
+    double next = forwards ? it->second.length : 0;
+    for (const Track& t : it->second.tracks) {
+        if (t.keys.empty()) continue;
+        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) return 0;
+        double k = t.nextKey(pos_, forwards);
+        next = forwards ? std::min(next, k) : std::max(next, k);
+    }
+    return std::max(0.0, (next - pos_) / rate);
 }
 
 Node* AnimationPlayer::target(const Track& t) const {

@@ -26,6 +26,8 @@ struct Track {
     void insertKey(double time, Value v);
     // Index of the last key at or before t, or -1.
     int keyAt(double t) const;
+    // The time of the first key after t (forwards) or the last before it (backwards).
+    double nextKey(double t, bool forwards) const;
     Value sample(double t) const;
 };
 
@@ -64,6 +66,7 @@ class AnimationPlayer : public Node {
     Signal<const std::string&> finished;
 
     void advance(double dt) override;
+    double wakeIn() const override;
     bool setProperty(std::string_view n, const Value& v) override;
 
   private:

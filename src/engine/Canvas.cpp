@@ -13,18 +13,20 @@ Canvas::Canvas(const AppInfo& app) {
     sdl_ = SDL_CreateSoftwareRenderer(surface_);
     if (!sdl_) console(std::string("no software renderer: ") + SDL_GetError());
     renderer_ = std::make_unique<Renderer>(sdl_, app);
+    painter_ = std::make_unique<FramePainter>(*renderer_, Color{20, 20, 20, 255});
 }
 
 Canvas::~Canvas() {
+    painter_.reset();
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void Canvas::render(Node& root) {
-    renderer_->clear(Color{20, 20, 20, 255});
-    renderer_->drawTree(root);
+bool Canvas::render(Node& root) {
+    bool drawn = painter_->paint(root);
     SDL_RenderFlush(sdl_);
+    return drawn;
 }
 
 bool Canvas::savePng(const std::string& file) const {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/FramePainter.h"
 #include "engine/Renderer.h"
 
 struct SDL_Surface;
@@ -10,7 +11,7 @@ struct SDL_Surface;
 namespace engine {
 
 // A software-rendered 1024 x 600 picture of the tree, for tests, screenshots and
-// benchmarks; needs no display.
+// benchmarks; needs no display. Each render draws again only what changed since the last.
 class Canvas {
   public:
     explicit Canvas(const AppInfo& app);
@@ -19,7 +20,11 @@ class Canvas {
     Canvas& operator=(const Canvas&) = delete;
 
     Renderer& renderer() { return *renderer_; }
-    void render(Node& root);
+    // Brings the picture up to date with the tree; false when nothing had changed.
+    bool render(Node& root);
+    // The next render draws the whole picture again.
+    void invalidate() { painter_->invalidate(); }
+    long framesDrawn() const { return painter_->framesDrawn(); }
     bool savePng(const std::string& file) const;
     // The colour of one logical pixel of the last render.
     Color pixel(int x, int y) const;
@@ -28,6 +33,7 @@ class Canvas {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FramePainter> painter_;
 };
 
 }  // namespace engine

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <csignal>
 
 #include "engine/Log.h"
+#include "engine/RendererChoice.h"
 
 namespace engine {
 
@@ -23,6 +25,16 @@ extern "C" void onQuitSignal(int) {
 }
 
 constexpr double kFrameSeconds = 1.0 / 60;
+// A stall (window dragged, machine asleep) moves the game on by this much at most, unless
+// the loop itself chose to sleep longer.
+constexpr double kMaxStep = 0.1;
+// Even a still screen looks at the quit flag this often.
+constexpr Uint32 kQuitCheckMs = 250;
+
+double secondsSince(Uint64 then) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - then) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -34,82 +46,165 @@ GameWindow::GameWindow(const AppInfo& app) {
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kLogicalWidth, kLogicalHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window_) {
-        console(std::string("cannot open window: ") + SDL_GetError());
-        return;
-    }
-    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl_) {
-        console(std::string("cannot draw: ") + SDL_GetError());
-        return;
-    }
+    if (!openWindow(app) || !openRenderer(app)) return;
     SDL_RenderSetLogicalSize(sdl_, kLogicalWidth, kLogicalHeight);
     renderer_ = std::make_unique<Renderer>(sdl_, app);
+    painter_ = std::make_unique<FramePainter>(*renderer_, Color::black());
+    painter_->partial = true;
 }
 
 GameWindow::~GameWindow() {
+    painter_.reset();
     renderer_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
 }
 
-bool GameWindow::handleEvents(SceneTree& tree) {
-    if (quitRequested()) return false;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_KEYDOWN: {
-                bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
-                if (ctrl && (e.key.keysym.sym == SDLK_q || e.key.keysym.sym == SDLK_w))
-                    return false;
-                break;
-            }
-            // Touch arrives as mouse events too (SDL synthesises them), in logical units.
-            case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    tree.pointerPress({double(e.button.x), double(e.button.y)});
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    tree.pointerRelease({double(e.button.x), double(e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                tree.pointerMove({double(e.motion.x), double(e.motion.y)});
-                break;
-            default:
-                break;
+bool GameWindow::openWindow(const AppInfo& app) {
+    // Hidden until its first frame is drawn, so that it never shows empty.
+    window_ = SDL_CreateWindow(app.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kLogicalWidth, kLogicalHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window_) console(std::string("cannot open window: ") + SDL_GetError());
+    return window_ != nullptr;
+}
+
+bool GameWindow::openAccelerated() {
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl_) return false;
+    std::string device = acceleratedDevice(sdl_);
+    if (isSoftwareRasteriser(device)) {
+        console("drawing on the CPU (" + device + "): using the software renderer");
+        SDL_DestroyRenderer(sdl_);
+        sdl_ = nullptr;
+        // The window was made for OpenGL; a plain one suits the software renderer.
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               kLogicalWidth, kLogicalHeight);
+    if (frame_) return true;
+    SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    return false;
+}
+
+bool GameWindow::openRenderer(const AppInfo& app) {
+    software_ = softwareIsCheaper();
+    if (!software_ && openAccelerated()) return true;
+    software_ = true;
+    if (!window_ && !openWindow(app)) return false;
+    // The window's pixels stay in memory and go to the display as they are: no OpenGL
+    // behind the software renderer's back.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl_) console(std::string("cannot draw: ") + SDL_GetError());
+    return sdl_ != nullptr;
+}
+
+bool GameWindow::handle(const SDL_Event& e, SceneTree& tree) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_KEYDOWN: {
+            bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            if (ctrl && (e.key.keysym.sym == SDLK_q || e.key.keysym.sym == SDLK_w)) return false;
+            break;
         }
+        // Touch arrives as mouse events too (SDL synthesises them), in logical units.
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                tree.pointerPress({double(e.button.x), double(e.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                tree.pointerRelease({double(e.button.x), double(e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            tree.pointerMove({double(e.motion.x), double(e.motion.y)});
+            break;
+        case SDL_WINDOWEVENT:
+            // A new size means a new buffer to draw whole; uncovered, the kept frame is
+            // shown again.
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software_) painter_->invalidate();
+            presentDue_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            painter_->invalidate();
+            break;
+        default:
+            break;
     }
     return true;
 }
 
-void GameWindow::renderOnce(SceneTree& tree) {
-    renderer_->clear(Color{0, 0, 0, 255});
-    renderer_->drawTree(tree.root());
+bool GameWindow::waitFor(SceneTree& tree, double seconds) {
+    Uint64 start = SDL_GetPerformanceCounter();
+    double until = seconds;
+    for (;;) {
+        if (quitRequested()) return false;
+        // Within a millisecond is on time: the wait's own granularity.
+        double left = until - secondsSince(start);
+        if (left < 0.001) return true;
+        auto timeout = static_cast<int>(std::min<double>(std::floor(left * 1000), kQuitCheckMs));
+        SDL_Event e;
+        if (!SDL_WaitEventTimeout(&e, timeout)) continue;
+        do {
+            if (!handle(e, tree)) return false;
+        } while (SDL_PollEvent(&e));
+        // Something happened: answer it on the next frame.
+        until = std::min(until, kFrameSeconds);
+        if (presentDue_) until = 0;
+    }
+}
+
+bool GameWindow::paint(SceneTree& tree) {
+    if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+    bool drawn = painter_->paint(tree.root());
+    if (frame_) SDL_SetRenderTarget(sdl_, nullptr);
+    return drawn;
+}
+
+void GameWindow::present() {
+    if (frame_) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
     renderer_->present();
+    presentDue_ = false;
+    if (shown_) return;
+    // Shown once there is something to show, and the picture presented again once mapped.
+    SDL_ShowWindow(window_);
+    shown_ = true;
+    present();
+}
+
+void GameWindow::renderOnce(SceneTree& tree) {
+    painter_->invalidate();
+    paint(tree);
+    present();
 }
 
 void GameWindow::run(SceneTree& tree, long maxFrames) {
     if (!ok()) return;
+    long stopAt = maxFrames > 0 ? framesDrawn() + maxFrames : 0;
     Uint64 last = SDL_GetPerformanceCounter();
-    double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    for (long frame = 0; maxFrames <= 0 || frame < maxFrames; ++frame) {
-        if (!handleEvents(tree)) break;
-        Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (window dragged, machine asleep) must not jump the game ahead.
-        double dt = std::min(0.1, static_cast<double>(now - last) / freq);
-        last = now;
-        tree.advance(dt);
-        renderOnce(tree);
-        // Without vertical sync the loop would spin; keep to about 60 frames a second.
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
+    double planned = 0;
+    for (;;) {
+        double elapsed = secondsSince(last);
+        last = SDL_GetPerformanceCounter();
+        tree.advance(std::min(elapsed, std::max(kMaxStep, planned)));
+        if (paint(tree) || presentDue_) present();
+        if (stopAt > 0 && framesDrawn() >= stopAt) break;
+        // Sleep until the soonest timer, animation key or moving node; a frame at most
+        // every 60th of a second.
+        planned = std::max(tree.nextWake(), kFrameSeconds);
+        double spent = secondsSince(last);
+        if (!waitFor(tree, planned - spent)) break;
     }
 }
 

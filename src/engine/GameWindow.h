@@ -2,15 +2,20 @@
 
 #include <memory>
 
+#include "engine/FramePainter.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
 
 struct SDL_Window;
+struct SDL_Texture;
+union SDL_Event;
 
 namespace engine {
 
 // The desktop window: 1024 units wide, resizable, letterboxed; the mouse and touch both
-// act as touch. run() drives the tree with the measured frame time until the player quits.
+// act as touch. run() drives the tree with the measured frame time until the player quits,
+// drawing only what changed and sleeping while nothing is due. The window is shown with
+// its first frame already drawn.
 class GameWindow {
   public:
     explicit GameWindow(const AppInfo& app);
@@ -19,16 +24,36 @@ class GameWindow {
     GameWindow& operator=(const GameWindow&) = delete;
 
     bool ok() const { return renderer_ != nullptr; }
-    // Runs until quit; maxFrames > 0 stops after that many frames (start-up benchmark).
+    // Runs until quit; maxFrames > 0 stops once that many frames were drawn (benchmarks).
     void run(SceneTree& tree, long maxFrames = 0);
     void renderOnce(SceneTree& tree);
 
+    long framesDrawn() const { return painter_ ? painter_->framesDrawn() : 0; }
+    // Whether SDL's software renderer draws (no graphics device, or a CPU rasteriser).
+    bool software() const { return software_; }
+
   private:
-    bool handleEvents(SceneTree& tree);
+    bool openWindow(const AppInfo& app);
+    bool openRenderer(const AppInfo& app);
+    bool openAccelerated();
+    // Handles one event; false when the player asked to quit.
+    bool handle(const SDL_Event& e, SceneTree& tree);
+    // Handles events until `seconds` from now, or one frame's time after input arrives;
+    // false when the player asked to quit.
+    bool waitFor(SceneTree& tree, double seconds);
+    bool paint(SceneTree& tree);
+    void present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
+    // With an accelerated renderer the frame is kept in a texture, because the screen's
+    // own buffer is undefined after each present.
+    SDL_Texture* frame_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<FramePainter> painter_;
+    bool software_ = false;
+    bool shown_ = false;
+    bool presentDue_ = false;
 };
 
 }  // namespace engine

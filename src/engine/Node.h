@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,6 +87,11 @@ class Node {
     virtual void process(double /*dt*/) {}
     // Per-frame work of the node type itself (timers, animations), before process().
     virtual void advance(double /*dt*/) {}
+    // Seconds until advance() or process() next has something to do: 0 while the node
+    // changes every frame (a moving card, a playing animation), kNever while it only
+    // reacts to others. The window sleeps until the soonest of these.
+    static constexpr double kNever = std::numeric_limits<double>::infinity();
+    virtual double wakeIn() const { return kNever; }
     virtual void draw(Renderer& /*r*/, const Transform& /*t*/) {}
     // Whether this node is a control that takes the pointer at a global point.
     virtual bool hitTest(Vec2 /*global*/) const { return false; }

@@ -36,6 +36,14 @@ void Particles::advance(double dt) {
     }
 }
 
+double Particles::wakeIn() const {
+    if (!isVisibleInTree()) return kNever;
+    if (emitting) return 0;
+    for (auto& p : pieces_)
+        if (p.age < lifetime) return 0;
+    return kNever;
+}
+
 void Particles::draw(Renderer& r, const Transform& t) {
     if (texture.empty()) return;
     TextureInfo tex = r.texture(texture);

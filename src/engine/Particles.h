@@ -22,6 +22,7 @@ class Particles : public Node {
     bool emitting = true;
 
     void advance(double dt) override;
+    double wakeIn() const override;
     void draw(Renderer& r, const Transform& t) override;
     bool setProperty(std::string_view n, const Value& v) override;
 

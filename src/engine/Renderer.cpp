@@ -7,9 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/FontFile.h"
 #include "engine/Log.h"
+#include "engine/PictureLoader.h"
 
 namespace engine {
 
@@ -52,11 +56,18 @@ std::string assetPath(const AppInfo& app, const std::string& relative) {
 }
 
 Renderer::Renderer(SDL_Renderer* r, const AppInfo& app) : r_(r), app_(app) {
+#ifdef __GLIBC__
+    // Decoded pictures are big and short-lived, and decoded on other threads: left to
+    // itself the allocator would keep their freed buffers in those threads' heaps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
+    loading_.reset();
+    retireTexts();
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& c : textLru_)
@@ -65,21 +76,52 @@ Renderer::~Renderer() {
         if (f) TTF_CloseFont(f);
 }
 
+TextureInfo Renderer::adopt(SDL_Surface* s) {
+    TextureInfo info;
+    if (!s) return info;
+    info.texture = SDL_CreateTextureFromSurface(r_, s);
+    info.width = s->w;
+    info.height = s->h;
+    info.id = nextId_++;
+    SDL_FreeSurface(s);
+    return info;
+}
+
 TextureInfo Renderer::texture(const std::string& path) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
-    TextureInfo info;
-    SDL_Surface* s = IMG_Load(assetPath(app_, path).c_str());
-    if (!s) {
-        console("missing picture " + path);
-    } else {
-        info.texture = SDL_CreateTextureFromSurface(r_, s);
-        info.width = s->w;
-        info.height = s->h;
-        SDL_FreeSurface(s);
+    if (deferLoads_ || sketching_) {
+        if (std::find(wanted_.begin(), wanted_.end(), path) == wanted_.end())
+            wanted_.push_back(path);
+        return {};
     }
-    textures_[path] = info;
-    return info;
+    SDL_Surface* s = IMG_Load(assetPath(app_, path).c_str());
+    if (!s) console("missing picture " + path);
+    return textures_[path] = adopt(s);
+}
+
+void Renderer::beginLoads() {
+    if (loading_ || wanted_.empty()) return;
+    loadingPaths_ = std::move(wanted_);
+    wanted_.clear();
+    std::vector<std::string> files;
+    for (auto& p : loadingPaths_) files.push_back(assetPath(app_, p));
+    loading_ = std::make_unique<PictureBatch>(std::move(files));
+}
+
+bool Renderer::finishLoads() {
+    beginLoads();
+    if (!loading_) return false;
+    // Each picture becomes a texture as soon as it is decoded, while the rest decode.
+    PictureBatch::Ready ready;
+    while (loading_->next(ready)) {
+        const std::string& path = loadingPaths_[ready.index];
+        if (!ready.surface) console("missing picture " + path);
+        textures_[path] = adopt(ready.surface);
+    }
+    loading_.reset();
+    loadingPaths_.clear();
+    return true;
 }
 
 TTF_Font* Renderer::font(int size, bool fallback) {
@@ -120,25 +162,19 @@ SDL_Surface* Renderer::renderTextSurface(const std::string& s, const TextStyle& 
 }
 
 TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
-    if (s.empty()) return {};
+    if (s.empty() || sketching_) return {};
     std::string key = styleKey(s, style);
     auto it = textIndex_.find(key);
     if (it != textIndex_.end()) {
         textLru_.splice(textLru_.begin(), textLru_, it->second);
         return it->second->info;
     }
-    TextureInfo info;
-    if (SDL_Surface* surf = renderTextSurface(s, style)) {
-        info.texture = SDL_CreateTextureFromSurface(r_, surf);
-        info.width = surf->w;
-        info.height = surf->h;
-        SDL_FreeSurface(surf);
-    }
+    TextureInfo info = adopt(renderTextSurface(s, style));
     textLru_.push_front({key, info});
     textIndex_[key] = textLru_.begin();
     if (textLru_.size() > kTextCacheSize) {
         auto& last = textLru_.back();
-        if (last.info.texture) SDL_DestroyTexture(last.info.texture);
+        if (last.info.texture) retired_.push_back(last.info.texture);
         textIndex_.erase(last.key);
         textLru_.pop_back();
     }
@@ -161,11 +197,16 @@ void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Trans
                   static_cast<float>(o.y + localPos.y * sy), static_cast<float>(size.x * sx),
                   static_cast<float>(size.y * sy)};
     SDL_FPoint centre{static_cast<float>(-localPos.x * sx), static_cast<float>(-localPos.y * sy)};
-    SDL_Rect s{src[0], src[1], src[2], src[3]};
-    SDL_SetTextureColorMod(tex.texture, t.modulate.r, t.modulate.g, t.modulate.b);
-    SDL_SetTextureAlphaMod(tex.texture, t.modulate.a);
-    SDL_RenderCopyExF(r_, tex.texture, &s, &dst, t.rotation, &centre,
-                      flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    DrawCommand c;
+    c.texture = tex.texture;
+    c.textureId = tex.id;
+    std::copy(src, src + 4, c.src);
+    c.dst[0] = dst.x, c.dst[1] = dst.y, c.dst[2] = dst.w, c.dst[3] = dst.h;
+    c.centre[0] = centre.x, c.centre[1] = centre.y;
+    c.rotation = t.rotation;
+    c.flip = flipX;
+    c.color = t.modulate;
+    emit(c);
 }
 
 void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
@@ -176,10 +217,39 @@ void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
     if (m.a == 0) return;
     Vec2 a = t.apply(localPos);
     Vec2 b = t.apply(localPos + size);
-    SDL_FRect r{static_cast<float>(std::min(a.x, b.x)), static_cast<float>(std::min(a.y, b.y)),
-                static_cast<float>(std::abs(b.x - a.x)), static_cast<float>(std::abs(b.y - a.y))};
-    SDL_SetRenderDrawColor(r_, m.r, m.g, m.b, m.a);
-    SDL_RenderFillRectF(r_, &r);
+    DrawCommand fill;
+    fill.dst[0] = static_cast<float>(std::min(a.x, b.x));
+    fill.dst[1] = static_cast<float>(std::min(a.y, b.y));
+    fill.dst[2] = static_cast<float>(std::abs(b.x - a.x));
+    fill.dst[3] = static_cast<float>(std::abs(b.y - a.y));
+    fill.color = m;
+    emit(fill);
+}
+
+void Renderer::emit(DrawCommand& c) {
+    if (!recording_) return execute(c);
+    c.computeBounds();
+    recording_->commands.push_back(c);
+}
+
+void Renderer::execute(const DrawCommand& c) {
+    SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+    if (!c.texture) {
+        SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_RenderFillRectF(r_, &dst);
+        return;
+    }
+    SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
+    SDL_FPoint centre{c.centre[0], c.centre[1]};
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_RenderCopyExF(r_, c.texture, &s, &dst, c.rotation, &centre,
+                      c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::retireTexts() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
 }
 
 void Renderer::clear(Color c) {
@@ -206,13 +276,31 @@ void collect(Node& n, const Transform& parent, int z, long& order, std::vector<D
 
 }  // namespace
 
-void Renderer::drawTree(Node& root) {
+void Renderer::record(Node& root, DrawList& out) {
+    // Text pushed out of the cache before this list was recorded is no longer used.
+    retireTexts();
     std::vector<DrawItem> items;
     long order = 0;
     collect(root, Transform{}, 0, order, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    out.clear();
+    recording_ = &out;
     for (auto& it : items) it.node->draw(*this, it.t);
+    recording_ = nullptr;
+}
+
+void Renderer::sketch(Node& root) {
+    DrawList scratch;
+    sketching_ = true;
+    record(root, scratch);
+    sketching_ = false;
+}
+
+void Renderer::drawTree(Node& root) {
+    DrawList list;
+    record(root, list);
+    for (const DrawCommand& c : list.commands) execute(c);
 }
 
 void Renderer::present() {

@@ -5,9 +5,11 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/AppInfo.h"
 #include "engine/Color.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 #include "engine/Vec2.h"
 
@@ -18,6 +20,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class PictureBatch;
+
 inline constexpr int kLogicalWidth = 1024;
 inline constexpr int kLogicalHeight = 600;
 
@@ -25,6 +29,7 @@ struct TextureInfo {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;  // unique for the renderer's lifetime
 };
 
 struct TextStyle {
@@ -38,7 +43,8 @@ struct TextStyle {
 };
 
 // Draws the tree with one SDL renderer: textures cached by path, rendered text cached by
-// content and style, everything in the 1024 x 600 logical space.
+// content and style, everything in the 1024 x 600 logical space. Nodes draw into a list
+// of commands (record) that is then carried out (execute), whole or in part.
 class Renderer {
   public:
     Renderer(SDL_Renderer* r, const AppInfo& app);
@@ -49,8 +55,15 @@ class Renderer {
     SDL_Renderer* sdl() const { return r_; }
 
     // Paths are relative to the asset folder ("image/Cartes.png"); a missing picture is
-    // reported once and drawn as nothing.
+    // reported once and drawn as nothing. While loads are deferred, a picture not decoded
+    // yet is drawn as nothing and noted; beginLoads() starts decoding the noted ones side
+    // by side and finishLoads() waits for them.
     TextureInfo texture(const std::string& path);
+    void deferLoads(bool on) { deferLoads_ = on; }
+    bool wantsPictures() const { return !wanted_.empty(); }
+    void beginLoads();
+    // False when nothing was loading.
+    bool finishLoads();
     TextureInfo text(const std::string& s, const TextStyle& style);
 
     // Draws the part src of a texture into the local rectangle (x, y, w, h) of a node
@@ -60,15 +73,32 @@ class Renderer {
     void fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c);
 
     void clear(Color c = Color::black());
+    // What the tree draws, back to front, in place of drawing it.
+    void record(Node& root, DrawList& out);
+    // Only notes the pictures the tree would draw (text is not rendered): cheap.
+    void sketch(Node& root);
+    void execute(const DrawCommand& c);
     void drawTree(Node& root);
     void present();
 
   private:
     TTF_Font* font(int size, bool fallback);
     SDL_Surface* renderTextSurface(const std::string& s, const TextStyle& st);
+    TextureInfo adopt(SDL_Surface* s);
+    void emit(DrawCommand& c);
+    void retireTexts();
 
     SDL_Renderer* r_;
     AppInfo app_;
+    DrawList* recording_ = nullptr;
+    bool sketching_ = false;
+    std::unique_ptr<PictureBatch> loading_;
+    std::vector<std::string> loadingPaths_;
+    std::uint64_t nextId_ = 1;
+    bool deferLoads_ = false;
+    std::vector<std::string> wanted_;
+    // Text textures pushed out of the cache while a recorded list may still use them.
+    std::vector<SDL_Texture*> retired_;
     std::unordered_map<std::string, TextureInfo> textures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     struct CachedText {

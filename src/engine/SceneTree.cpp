@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Require.h"
 
 namespace engine {
+
+namespace {
+
+// A sound's end is noticed this often while it plays.
+constexpr double kSoundPoll = 0.1;
+
+}  // namespace
 
 SceneTree::SceneTree(AppInfo app) : app_(std::move(app)), root_(std::make_unique<Node>("root")) {
     root_->enterTree(this);
@@ -89,6 +97,27 @@ void SceneTree::advance(double dt) {
         pendingScene_.clear();
         setScene(next);
     }
+}
+
+namespace {
+
+double soonestWake(const Node& n) {
+    if (n.isQueuedForDeletion() || !n.canProcess()) return Node::kNever;
+    double soonest = n.wakeIn();
+    if (auto* sound = dynamic_cast<const AudioPlayer*>(&n); sound && sound->playing())
+        soonest = std::min(soonest, kSoundPoll);
+    for (auto& c : n.children()) {
+        if (soonest <= 0) break;
+        soonest = std::min(soonest, soonestWake(*c));
+    }
+    return soonest;
+}
+
+}  // namespace
+
+double SceneTree::nextWake() const {
+    if (!frees_.empty() || !pendingScene_.empty()) return 0;
+    return soonestWake(*root_);
 }
 
 void SceneTree::flushFrees() {

@@ -43,6 +43,9 @@ class SceneTree {
     // frees the nodes queued for deletion and carries out a requested screen change.
     void advance(double dt);
     double time() const { return time_; }
+    // Seconds of virtual time until the next advance has anything to do (0: at once, the
+    // next frame; Node::kNever: nothing is due until input arrives).
+    double nextWake() const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <coroutine>
 
 #include "engine/Node.h"
@@ -25,6 +26,7 @@ class Timer : public Node {
 
     void ready() override;
     void advance(double dt) override;
+    double wakeIn() const override { return running_ ? std::max(0.0, left_) : kNever; }
     bool setProperty(std::string_view n, const Value& v) override;
 
     // A coroutine waiting on this timer: resumed when it fires, destroyed with the timer

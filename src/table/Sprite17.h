@@ -23,6 +23,8 @@ class Sprite17 : public engine::Sprite {
 
     void ready() override;
     void process(double dt) override;
+    // Wandering moves the card every frame.
+    double wakeIn() const override { return Tournis && letsMove() ? 0 : kNever; }
 
   protected:
     // Whether the middle cards may wander now; `Sprite16` holds the flag for all four.

@@ -1,0 +1,227 @@
+#include "DisplayBench.h"
+
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "BenchData.h"
+#include "Game.h"
+#include "engine/AudioPlayer.h"
+#include "engine/GameWindow.h"
+#include "engine/Timer.h"
+#include "services/App.h"
+
+namespace bench {
+
+namespace {
+
+using Figures = std::map<std::string, double>;
+
+long long monotonicNs() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+double residentMiB() {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.starts_with("VmRSS:")) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+std::string self() {
+    std::vector<char> buf(4096);
+    auto n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : "zibs_bench";
+}
+
+// The screen the scenario measures, set up as a player would find it.
+void prepare(zibs::Game& game, const std::string& name) {
+    auto& tree = game.tree();
+    if (name != "popup") tree.random().lock(11);
+    game.start();
+    if (name == "popup") return;
+    if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
+    tree.paused = false;
+    if (name == "still")
+        for (int i = 0; i < 16 * 60; ++i) tree.advance(1.0 / 60);
+}
+
+// Measures from `settle` seconds after the first frame for `measure` seconds, then quits.
+struct Probe {
+    engine::GameWindow& window;
+    double cpu0 = 0, cpu1 = 0;
+    long frames0 = 0, frames1 = 0;
+    double rss = 0;
+};
+
+void armProbe(engine::SceneTree& tree, Probe& probe, double settle, double measure) {
+    auto& timer = tree.root().add<engine::Timer>("BenchProbe");
+    timer.pauseMode = engine::PauseMode::Process;
+    timer.oneShot = true;
+    timer.timeout.connect(timer.lifetime(), [&probe, &timer, measure] {
+        if (probe.frames0 < 0) {
+            probe.cpu1 = cpuSeconds();
+            probe.frames1 = probe.window.framesDrawn();
+            probe.rss = residentMiB();
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+            return;
+        }
+        probe.cpu0 = cpuSeconds();
+        probe.frames0 = -probe.window.framesDrawn() - 1;
+        timer.start(measure);
+    });
+    timer.start(settle);
+}
+
+Figures runChild(const std::string& name, double settle, double measure) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    std::string launch = std::to_string(monotonicNs());
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        close(out[0]);
+        std::string exe = self(), s = std::to_string(settle), m = std::to_string(measure);
+        execl(exe.c_str(), exe.c_str(), "--scenario", name.c_str(), launch.c_str(), s.c_str(),
+              m.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    Figures f;
+    FILE* in = fdopen(out[0], "r");
+    // The game's own console lines come through too; figures are marked.
+    char line[512], key[64];
+    double value;
+    while (in && std::fgets(line, sizeof line, in))
+        if (std::sscanf(line, "figure %63s %lf", key, &value) == 2) f[key] = value;
+    if (in) std::fclose(in);
+    waitpid(pid, nullptr, 0);
+    return f;
+}
+
+double measureSeconds() {
+    const char* s = std::getenv("ZIBS_BENCH_SECONDS");
+    double v = s ? std::atof(s) : 20;
+    return v > 0 ? v : 20;
+}
+
+struct Row {
+    std::string figure;
+    std::string value;
+    std::string target;
+};
+
+void printRows(const std::vector<Row>& rows) {
+    std::printf("\n%-46s %14s  %s\n", "figure (virtual display, no GPU)", "value", "target");
+    std::printf("%s\n", std::string(76, '-').c_str());
+    for (auto& r : rows)
+        std::printf("%-46s %14s  %s\n", r.figure.c_str(), r.value.c_str(), r.target.c_str());
+    std::fflush(stdout);
+}
+
+std::string fmt(const char* f, double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, f, v);
+    return buf;
+}
+
+std::vector<Row> rowNames() {
+    return {{"idle CPU, still table", "", "< 0.5 % of a core"},
+            {"idle CPU, sign popup open", "", "<= 25 % of a core"},
+            {"frames drawn per second, still table", "", "0"},
+            {"frames per second through the deal", "", "60"},
+            {"CPU through the deal", "", "<= 100 % of a core"},
+            {"launch to first frame (warm, median of 3)", "", "<= 150 ms"},
+            {"resident memory on the table", "", "<= 80 MiB"},
+            {"renderer", "", ""}};
+}
+
+}  // namespace
+
+int runScenario(int argc, char** argv) {
+    if (argc < 6) return 2;
+    std::string name = argv[2];
+    long long launch = std::atoll(argv[3]);
+    double settle = std::atof(argv[4]), measure = std::atof(argv[5]);
+    privateDataFolder();
+    engine::AudioDevice sound;
+    engine::GameWindow window(zibs::appInfo());
+    if (!window.ok()) return 1;
+    zibs::Game game;
+    prepare(game, name);
+    window.run(game.tree(), 1);
+    double firstMs = static_cast<double>(monotonicNs() - launch) / 1e6;
+    Probe probe{window};
+    armProbe(game.tree(), probe, settle, measure);
+    window.run(game.tree());
+    double span = std::max(1e-9, measure);
+    std::printf(
+        "figure first_frame_ms %.1f\nfigure cpu_share %.4f\nfigure fps %.3f\n"
+        "figure rss_mib %.1f\nfigure software %d\n",
+        firstMs, (probe.cpu1 - probe.cpu0) / span,
+        static_cast<double>(probe.frames1 + probe.frames0 + 1) / span, probe.rss,
+        window.software() ? 1 : 0);
+    return 0;
+}
+
+int printDisplayRows() {
+    double seconds = measureSeconds();
+    std::vector<double> launches;
+    for (int i = 0; i < 4; ++i) {
+        Figures f = runChild("popup", 0.1, 0.1);
+        // The first launch warms the caches.
+        if (i > 0 && f.count("first_frame_ms")) launches.push_back(f["first_frame_ms"]);
+    }
+    std::sort(launches.begin(), launches.end());
+    Figures still = runChild("still", 2, seconds);
+    Figures popup = runChild("popup", 2, seconds);
+    Figures deal = runChild("deal", 0, 5);
+    std::vector<Row> rows = rowNames();
+    rows[0].value = fmt("%.2f %%", 100 * still["cpu_share"]);
+    rows[1].value = fmt("%.2f %%", 100 * popup["cpu_share"]);
+    rows[2].value = fmt("%.2f", still["fps"]);
+    rows[3].value = fmt("%.1f", deal["fps"]);
+    rows[4].value = fmt("%.1f %%", 100 * deal["cpu_share"]);
+    rows[5].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
+    rows[6].value = fmt("%.1f MiB", still["rss_mib"]);
+    rows[7].value = still["software"] > 0 ? "software" : "accelerated";
+    rows[0].figure += fmt(" (%.0f s)", seconds);
+    rows[1].figure += fmt(" (%.0f s)", seconds);
+    printRows(rows);
+    return 0;
+}
+
+void printDisplayTable() {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
+        std::vector<Row> rows = rowNames();
+        for (auto& r : rows) r.value = "skipped";
+        printRows(rows);
+        std::printf("(install xvfb and xauth to measure these under a virtual display)\n");
+        return;
+    }
+    std::string cmd =
+        "xvfb-run -a -s '-screen 0 1024x600x24' '" + self() + "' --display-rows 2>/dev/null";
+    if (std::system(cmd.c_str()) != 0) std::printf("the virtual display could not be started\n");
+}
+
+}  // namespace bench

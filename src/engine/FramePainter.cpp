@@ -1,0 +1,77 @@
+#include "engine/FramePainter.h"
+
+#include <SDL.h>
+
+#include "engine/Renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr ScreenRect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+// Past this share of the screen one whole redraw is cheaper than many clipped passes.
+constexpr double kWholeShare = 0.6;
+
+}  // namespace
+
+void FramePainter::recordFrame(Node& root) {
+    // Pictures the frame needs for the first time are decoded together, then it is
+    // recorded again with them. A whole frame (the first one above all) looks for them
+    // first, so that its text is rendered while they decode.
+    r_.deferLoads(true);
+    if (whole_) {
+        r_.sketch(root);
+        r_.beginLoads();
+    }
+    r_.record(root, next_);
+    r_.deferLoads(false);
+    if (r_.finishLoads()) r_.record(root, next_);
+}
+
+bool FramePainter::paint(Node& root) {
+    recordFrame(root);
+    if (whole_) {
+        drawWhole();
+    } else if (!partial) {
+        if (next_.sameAs(last_)) return false;
+        drawWhole();
+    } else {
+        std::vector<ScreenRect> areas = damageBetween(last_, next_, kScreen);
+        if (areas.empty()) return false;
+        long area = 0;
+        for (auto& a : areas) area += a.area();
+        if (static_cast<double>(area) > kWholeShare * static_cast<double>(kScreen.area()))
+            drawWhole();
+        else
+            drawAreas(areas);
+    }
+    std::swap(last_, next_);
+    whole_ = false;
+    ++frames_;
+    return true;
+}
+
+void FramePainter::drawWhole() {
+    r_.clear(background_);
+    for (const DrawCommand& c : next_.commands) r_.execute(c);
+    pixels_ = kScreen.area();
+}
+
+void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
+    SDL_Renderer* sdl = r_.sdl();
+    pixels_ = 0;
+    for (const ScreenRect& a : areas) {
+        SDL_Rect clip{a.x, a.y, a.w, a.h};
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl, background_.r, background_.g, background_.b, background_.a);
+        SDL_RenderFillRect(sdl, &clip);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        for (const DrawCommand& c : next_.commands)
+            if (c.bounds.intersects(a)) r_.execute(c);
+        pixels_ += a.area();
+    }
+    SDL_RenderSetClipRect(sdl, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+// Paints frames of the tree onto a target that keeps its pixels: a frame that draws the
+// same as the last is skipped, and in partial mode only the screen areas whose drawing
+// changed are drawn again. Owned by a window or canvas.
+
+#include <vector>
+
+#include "engine/Color.h"
+#include "engine/DrawList.h"
+
+namespace engine {
+
+class Node;
+class Renderer;
+
+class FramePainter {
+  public:
+    FramePainter(Renderer& r, Color background) : r_(r), background_(background) {}
+
+    // Clipped redraws of a scaled picture may sample it a fraction of a pixel apart from a
+    // whole redraw; the window accepts that, pictures compared pixel by pixel do not.
+    bool partial = false;
+
+    // Draws what changed; false (and nothing drawn) when the frame is the same as the last.
+    bool paint(Node& root);
+    // The next paint draws everything (a new or lost target, a resize, an expose).
+    void invalidate() { whole_ = true; }
+
+    long framesDrawn() const { return frames_; }
+    // The area drawn by the last paint, in logical pixels.
+    long pixelsDrawn() const { return pixels_; }
+
+  private:
+    void recordFrame(Node& root);
+    void drawWhole();
+    void drawAreas(const std::vector<ScreenRect>& areas);
+
+    Renderer& r_;
+    Color background_;
+    DrawList last_, next_;
+    bool whole_ = true;
+    long frames_ = 0;
+    long pixels_ = 0;
+};
+
+}  // namespace engine

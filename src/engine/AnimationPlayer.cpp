@@ -121,11 +121,20 @@ double AnimationPlayer::wakeIn() const {
     double next = forwards ? it->second.length : 0;
     for (const Track& t : it->second.tracks) {
         if (t.keys.empty()) continue;
-        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) return 0;
+        // A gliding value shows every frame, unless nothing it moves is on the screen.
+        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
+            if (shows(t)) return 0;
+            continue;
+        }
         double k = t.nextKey(pos_, forwards);
         next = forwards ? std::min(next, k) : std::max(next, k);
     }
     return std::max(0.0, (next - pos_) / rate);
+}
+
+bool AnimationPlayer::shows(const Track& t) const {
+    const Node* n = target(t);
+    return n && (n->isVisibleInTree() || t.property == "visible");
 }
 
 Node* AnimationPlayer::target(const Track& t) const {

@@ -72,6 +72,8 @@ class AnimationPlayer : public Node {
   private:
     void apply(double from, double to);
     Node* target(const Track& t) const;
+    // Whether a track moves something that is drawn (or may make it drawn).
+    bool shows(const Track& t) const;
 
     std::string current_;
     double pos_ = 0;

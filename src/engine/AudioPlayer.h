@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/Node.h"
@@ -47,6 +48,10 @@ class AudioPlayer : public Node {
     Signal<> finished;
 
     void advance(double dt) override;
+    // Its end is due when it has played its length (a playing sound is always loaded).
+    double wakeIn() const override {
+        return playing_ ? std::max(0.0, length_ - position_) : kNever;
+    }
     bool setProperty(std::string_view n, const Value& v) override;
     bool getProperty(std::string_view n, Value& out) const override;
 

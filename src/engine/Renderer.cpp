@@ -57,9 +57,10 @@ std::string assetPath(const AppInfo& app, const std::string& relative) {
 
 Renderer::Renderer(SDL_Renderer* r, const AppInfo& app) : r_(r), app_(app) {
 #ifdef __GLIBC__
-    // Decoded pictures are big and short-lived, and decoded on other threads: left to
-    // itself the allocator would keep their freed buffers in those threads' heaps.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Pictures are decoded on other threads into buffers freed here once they are
+    // textures: with one heap for all threads that memory is reused for the frames' own
+    // scratch surfaces instead of staying behind in per-thread heaps.
+    mallopt(M_ARENA_MAX, 1);
 #endif
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
@@ -121,6 +122,9 @@ bool Renderer::finishLoads() {
     }
     loading_.reset();
     loadingPaths_.clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     return true;
 }
 

@@ -3,18 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "engine/AudioPlayer.h"
 #include "engine/Log.h"
 #include "engine/Require.h"
 
 namespace engine {
-
-namespace {
-
-// A sound's end is noticed this often while it plays.
-constexpr double kSoundPoll = 0.1;
-
-}  // namespace
 
 SceneTree::SceneTree(AppInfo app) : app_(std::move(app)), root_(std::make_unique<Node>("root")) {
     root_->enterTree(this);
@@ -102,10 +94,10 @@ void SceneTree::advance(double dt) {
 namespace {
 
 double soonestWake(const Node& n) {
-    if (n.isQueuedForDeletion() || !n.canProcess()) return Node::kNever;
-    double soonest = n.wakeIn();
-    if (auto* sound = dynamic_cast<const AudioPlayer*>(&n); sound && sound->playing())
-        soonest = std::min(soonest, kSoundPoll);
+    if (n.isQueuedForDeletion()) return Node::kNever;
+    // A paused node may hold children that run on during the pause.
+    double soonest = Node::kNever;
+    if (n.canProcess()) soonest = n.wakeIn();
     for (auto& c : n.children()) {
         if (soonest <= 0) break;
         soonest = std::min(soonest, soonestWake(*c));

@@ -17,7 +17,10 @@ AudioDevice::AudioDevice() {
         console(std::string("no sound device: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every sound of the game is mono at 44.1 kHz: mixed as it is stored, a sound in
+    // memory is the size of its file, and the device's own format is reached only at the
+    // output, by SDL.
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 1, 1024, nullptr, 0) != 0) {
         console(std::string("no sound device: ") + Mix_GetError());
         return;
     }

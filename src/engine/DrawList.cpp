@@ -8,8 +8,7 @@
 namespace engine {
 
 bool ScreenRect::intersects(const ScreenRect& o) const {
-    return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h &&
-           o.y < y + h;
+    return !empty() && !o.empty() && x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
 }
 
 ScreenRect ScreenRect::united(const ScreenRect& o) const {
@@ -30,8 +29,7 @@ ScreenRect ScreenRect::clippedTo(const ScreenRect& o) const {
 bool DrawCommand::sameAs(const DrawCommand& o) const {
     return textureId == o.textureId && std::equal(src, src + 4, o.src) &&
            std::equal(dst, dst + 4, o.dst) && centre[0] == o.centre[0] &&
-           centre[1] == o.centre[1] && rotation == o.rotation && flip == o.flip &&
-           color == o.color;
+           centre[1] == o.centre[1] && rotation == o.rotation && flip == o.flip && color == o.color;
 }
 
 void DrawCommand::computeBounds() {

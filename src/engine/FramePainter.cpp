@@ -30,6 +30,7 @@ void FramePainter::recordFrame(Node& root) {
 
 bool FramePainter::paint(Node& root) {
     recordFrame(root);
+    r_.prepare(next_);
     if (whole_) {
         drawWhole();
     } else if (!partial) {

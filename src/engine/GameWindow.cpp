@@ -51,6 +51,14 @@ GameWindow::GameWindow(const AppInfo& app) {
     renderer_ = std::make_unique<Renderer>(sdl_, app);
     painter_ = std::make_unique<FramePainter>(*renderer_, Color::black());
     painter_->partial = true;
+    followScale();
+}
+
+void GameWindow::followScale() {
+    // Kept scaled copies are right only where a logical unit is a pixel.
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(sdl_, &sx, &sy);
+    renderer_->keepScaledCopies(software_ && sx == 1.0f && sy == 1.0f);
 }
 
 GameWindow::~GameWindow() {
@@ -128,7 +136,10 @@ bool GameWindow::handle(const SDL_Event& e, SceneTree& tree) {
         case SDL_WINDOWEVENT:
             // A new size means a new buffer to draw whole; uncovered, the kept frame is
             // shown again.
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software_) painter_->invalidate();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && software_) {
+                painter_->invalidate();
+                followScale();
+            }
             presentDue_ = true;
             break;
         case SDL_RENDER_TARGETS_RESET:

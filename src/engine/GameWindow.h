@@ -42,6 +42,7 @@ class GameWindow {
     // false when the player asked to quit.
     bool waitFor(SceneTree& tree, double seconds);
     bool paint(SceneTree& tree);
+    void followScale();
     void present();
 
     SDL_Window* window_ = nullptr;

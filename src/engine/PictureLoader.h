@@ -23,7 +23,7 @@ class PictureBatch {
     PictureBatch& operator=(const PictureBatch&) = delete;
 
     struct Ready {
-        std::size_t index = 0;          // into the files given
+        std::size_t index = 0;           // into the files given
         SDL_Surface* surface = nullptr;  // owned by the caller now; null if unreadable
     };
     // Waits for the next decoded picture; false once every one was handed over.

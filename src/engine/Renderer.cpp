@@ -14,6 +14,7 @@
 #include "engine/FontFile.h"
 #include "engine/Log.h"
 #include "engine/PictureLoader.h"
+#include "engine/ScaledCache.h"
 
 namespace engine {
 
@@ -68,6 +69,7 @@ Renderer::Renderer(SDL_Renderer* r, const AppInfo& app) : r_(r), app_(app) {
 
 Renderer::~Renderer() {
     loading_.reset();
+    scaled_.reset();
     retireTexts();
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -244,11 +246,29 @@ void Renderer::execute(const DrawCommand& c) {
         return;
     }
     SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
+    SDL_Texture* kept = scaled_ ? scaled_->find(c) : nullptr;
+    if (kept) {
+        dst.w = static_cast<float>(static_cast<int>(dst.w));
+        dst.h = static_cast<float>(static_cast<int>(dst.h));
+        SDL_SetTextureColorMod(kept, c.color.r, c.color.g, c.color.b);
+        SDL_SetTextureAlphaMod(kept, c.color.a);
+        SDL_RenderCopyF(r_, kept, nullptr, &dst);
+        return;
+    }
     SDL_FPoint centre{c.centre[0], c.centre[1]};
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
     SDL_RenderCopyExF(r_, c.texture, &s, &dst, c.rotation, &centre,
                       c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Renderer::keepScaledCopies(bool on) {
+    if (on && !scaled_) scaled_ = std::make_unique<ScaledCache>(r_);
+    if (!on) scaled_.reset();
+}
+
+void Renderer::prepare(const DrawList& frame) {
+    if (scaled_) scaled_->prepare(frame);
 }
 
 void Renderer::retireTexts() {

@@ -21,6 +21,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class PictureBatch;
+class ScaledCache;
 
 inline constexpr int kLogicalWidth = 1024;
 inline constexpr int kLogicalHeight = 600;
@@ -78,6 +79,10 @@ class Renderer {
     // Only notes the pictures the tree would draw (text is not rendered): cheap.
     void sketch(Node& root);
     void execute(const DrawCommand& c);
+    // On the screen, pictures drawn at a steady other size are kept scaled (see
+    // ScaledCache); prepare() readies them before a frame is drawn.
+    void keepScaledCopies(bool on);
+    void prepare(const DrawList& frame);
     void drawTree(Node& root);
     void present();
 
@@ -92,6 +97,7 @@ class Renderer {
     AppInfo app_;
     DrawList* recording_ = nullptr;
     bool sketching_ = false;
+    std::unique_ptr<ScaledCache> scaled_;
     std::unique_ptr<PictureBatch> loading_;
     std::vector<std::string> loadingPaths_;
     std::uint64_t nextId_ = 1;

@@ -36,8 +36,7 @@ bool softwareIsCheaper() {
         if (c == "software") return true;
         if (c == "accelerated") return false;
     }
-    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && *sw != '0')
-        return true;
+    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && *sw != '0') return true;
 #ifdef __linux__
     return !hasGraphicsDevice();
 #else

@@ -10,6 +10,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
+#include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
@@ -94,6 +95,7 @@ void Popup::findParts() {
     p.topMenu = &require<TopMenu>(*this, "../TopMenu");
     p.jeu = &require<Jeu>(*this, "../Jeu");
     p.sign = &require<Zabs>(*this, "../FaireSigne");
+    p.partner = &require<SignesJoueur2>(*this, "../Animations/SignesJoueur2");
     p.stars = &require<Etoile>(*this, "../Animations/Etoile");
     p.buttons = &require<engine::AnimationPlayer>(*this, "../Animations/MovingButtons");
     p.header = &require<engine::Label>(*this, "Header/Label");
@@ -185,10 +187,9 @@ void Popup::starFlight(int diffScore, int step, int currentStar) {
     parts_.stars->EtoileMove(diffScore, step, currentStar);
 }
 
-// The partner's controller records whether an opponent caught the partner's sign. The
-// partner never makes a sign yet, so nobody can have caught it.
+// The partner's controller records whether an opponent caught the partner's sign.
 bool Popup::partnerWasCaught() const {
-    return false;
+    return parts_.partner->CZ;
 }
 
 bool Popup::humanHadFour() const {

@@ -18,6 +18,7 @@ namespace zibs {
 
 class Etoile;
 class Jeu;
+class SignesJoueur2;
 class TopMenu;
 class Zabs;
 
@@ -95,6 +96,7 @@ class Popup : public engine::Popup {
         TopMenu* topMenu = nullptr;
         Jeu* jeu = nullptr;
         Zabs* sign = nullptr;
+        SignesJoueur2* partner = nullptr;
         Etoile* stars = nullptr;
         engine::AnimationPlayer* buttons = nullptr;
         engine::Label* header = nullptr;

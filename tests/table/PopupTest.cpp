@@ -17,6 +17,7 @@
 #include "engine/Sprite.h"
 #include "engine/Storage.h"
 #include "menus/TopMenu.h"
+#include "players/SignesJoueur2.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -118,6 +119,10 @@ TEST(PopupFaces, LowerEqualHigher) {
 struct QuietTable : GameTable {
     void ready() override {}
 };
+// The partner's controller, only for the popup to read whether its sign was caught.
+struct QuietPartner : SignesJoueur2 {
+    void ready() override {}
+};
 
 // The popup with what it reads around it on a table screen: the star flight, the top bar,
 // the deck and the make-a-sign button. Screens it changes to are counted, not built.
@@ -127,6 +132,7 @@ class PopupFixture : public ::testing::Test {
         installServices(tree);
         registerPopupScripts(loader);
         loader.registerScript<QuietTable>("QuietTable");
+        loader.registerScript<QuietPartner>("QuietPartner");
         tree.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
             ++opened[path];
             if (path == "Table") return buildTable();
@@ -141,6 +147,7 @@ class PopupFixture : public ::testing::Test {
           "children": [
             {"name": "Animations", "children": [
               {"include": "Table/Etoile"},
+              {"name": "SignesJoueur2", "type": "AnimationPlayer", "script": "QuietPartner"},
               {"name": "MovingButtons", "type": "AnimationPlayer", "pause": "process",
                "animations": {"PopUpButton": {"length": 1, "tracks": []}}}]},
             {"include": "Table/Popup"},

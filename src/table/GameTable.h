@@ -9,6 +9,7 @@
 #include "table/TableNodes.h"
 #include "table/rules/CheatOncePerDeal.h"
 #include "table/rules/OpponentProfile.h"
+#include "table/rules/Selection.h"
 #include "table/rules/SettleOnce.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class GameTable : public RoundTable {
     OpponentProfile profile;
     CheatOncePerDeal cheating;
     SettleOnce settlement;
+    MiddleFlight middleFlight;
 
     const TableNodes& nodes() const { return nodes_; }
     GameMode mode() const;

@@ -240,11 +240,18 @@ void Popup::showScore(int score1, int score2) {
     }
 }
 
+// The human's hand lies on the table with its first card on the right; the popup shows
+// it as the player saw it, from the left. The other hands are never seen in an order.
+int Popup::cardShownAt(int sprite) {
+    return sprite < 4 ? 3 - sprite : sprite;
+}
+
 void Popup::showCards() {
     const auto& cartes = parts_.jeu->cartes();
     for (std::size_t i = 0; i < parts_.cards.size(); ++i) {
-        bool held = i < cartes.size();
-        parts_.cards[i]->setFrame(held ? cardFrame(cartes[i]) : kCardBack);
+        auto card = static_cast<std::size_t>(cardShownAt(static_cast<int>(i)));
+        bool held = card < cartes.size();
+        parts_.cards[i]->setFrame(held ? cardFrame(cartes[card]) : kCardBack);
     }
 }
 

@@ -70,6 +70,8 @@ class Popup : public engine::Popup {
         bool operator==(const FaceFrames&) const = default;
     };
     static FaceFrames faceFrames(int score1, int score2);
+    // The index in the deck of the card that `Carte<sprite>` shows.
+    static int cardShownAt(int sprite);
 
     void ready() override;
 

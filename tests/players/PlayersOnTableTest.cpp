@@ -223,3 +223,28 @@ TEST(PlayersOnTable, NoComputerCallComesAfterTheRoundIsSettled) {
     EXPECT_EQ(f.score(1), 0);
     EXPECT_EQ(f.score(2), 1);
 }
+
+TEST(PlayersOnTable, TheAdventuresTutorialLevelsSilenceTheirSigns) {
+    struct Case {
+        int level;
+        bool opponentCalled, partnerSigns;
+    };
+    for (Case c : {Case{-3, false, false}, Case{-2, false, true}, Case{-1, true, false},
+                   Case{0, true, true}}) {
+        PlayersTable opponents;
+        opponents.data().data["AventureLevelNow"] = c.level;
+        opponents.openAndStart();
+        opponents.table().Player1Zibs = true;
+        opponents.table().profile.ProbaZibsQuandSigneAdverse = 102;
+        opponents.partnerLooks(1);
+        EXPECT_EQ(opponents.runUntilSettled(40), c.opponentCalled) << "level " << c.level;
+
+        PlayersTable partner;
+        partner.data().data["AventureLevelNow"] = c.level;
+        partner.openAndStart();
+        partner.table().Player1State = partner.table().Player3State = 0;  // nobody catches
+        partner.table().Player2Zibs = true;
+        partner.run(40);
+        EXPECT_EQ(!partner.signs[2].empty(), c.partnerSigns) << "level " << c.level;
+    }
+}

@@ -424,6 +424,35 @@ TEST(GameTable, NextWithACardSelectedCancelsTheSelection) {
     EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
 }
 
+// Found by playing: a tap on the middle just after Next took the card on its way out, and
+// the next tap on the hand swapped with whatever card then landed there.
+TEST(GameTable, AMiddleCardTakesNoTapUntilTheNewMiddleHasLanded) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(0.3);
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 0) << "the first middle is still coming in";
+    f.run(pause(f));
+    f.tap("Start Next");
+    f.run(0.2);
+    const std::vector<std::string> before = f.jeu().cartes();
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.jeu().Select.has_value());
+    f.run(0.3);
+    f.tap("Sprite1/TouchButton");
+    ASSERT_EQ(f.table().comptSelect, 1) << "the hand card is selected, not swapped";
+    f.run(0.5);
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 1) << "no swap with a card still flying";
+    f.run(1.5);  // out to the stock in 1 s, back in 1 s
+    std::vector<std::string> now = f.jeu().cartes();
+    EXPECT_EQ(now[1], before[1]);
+    std::string landed = now[17];
+    ASSERT_TRUE(f.tap("Sprite17/TouchButton"));
+    EXPECT_EQ(f.jeu().cartes()[1], landed) << "once landed the middle swaps again";
+}
+
 TEST(GameTable, TheTimerPictureCountsTwentiethsOfTheTimeUsed) {
     TableFixture f;
     startFrozen(f, 0, 6);

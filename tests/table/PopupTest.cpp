@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -362,10 +363,14 @@ TEST_F(PopupFixture, ScoreFacesAndTheSixteenCards) {
         EXPECT_EQ(shown("Popup/Column/Tetes/Eux" + std::to_string(p)), p == 6) << p;
     EXPECT_EQ(frame("Popup/Column/Tetes/Eux6"), 5);
     const auto& cartes = node<Jeu>("Jeu")->cartes();
-    EXPECT_EQ(frame("Popup/Column/Cartes/Carte2"), 52);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(frame("Popup/Column/Cartes/Carte" + std::to_string(i)), cardFrame(cartes[i]))
+    // The human's hand reads from the left as on the table, where its first card is on the
+    // right: the joker at index 2 is the second card from the left.
+    EXPECT_EQ(frame("Popup/Column/Cartes/Carte1"), 52);
+    for (int i = 0; i < 16; ++i) {
+        std::size_t shown = static_cast<std::size_t>(i < 4 ? 3 - i : i);
+        EXPECT_EQ(frame("Popup/Column/Cartes/Carte" + std::to_string(i)), cardFrame(cartes[shown]))
             << i;
+    }
     EXPECT_FALSE(stars().isPlaying());
 }
 
@@ -453,8 +458,19 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text,
               table.text("GamePopupLabel10", "Francais"));
     EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreEux")->frame(), 2);
-    EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Cartes/Carte0")->frame(),
-              cardFrame(f.jeu().cartes()[0]));
+    // The human's hand reads in the popup as it lies on the table, from left to right.
+    auto leftToRight = [&f](const std::string& prefix, int first) {
+        std::vector<std::pair<double, int>> cards;
+        for (int i = first; i < first + 4; ++i) {
+            auto* card = f.as<engine::Sprite>(prefix + std::to_string(i));
+            cards.push_back({card->globalTransform().origin.x, card->frame()});
+        }
+        std::sort(cards.begin(), cards.end());
+        std::vector<int> frames;
+        for (auto& c : cards) frames.push_back(c.second);
+        return frames;
+    };
+    EXPECT_EQ(leftToRight("Popup/Column/Cartes/Carte", 0), leftToRight("Sprite", 0));
 
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());

@@ -5,12 +5,16 @@
 #include <set>
 #include <vector>
 
+#include <SDL.h>
+
+#include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "players/MatchPlayerTable.h"
 #include "players/SignesJoueur1.h"
 #include "players/SignesJoueur2.h"
 #include "players/SignesJoueur3.h"
+#include "services/App.h"
 #include "support/TableFixture.h"
 #include "table/Bulle.h"
 
@@ -186,6 +190,10 @@ TEST(PlayersOnTable, AnOpponentTurnedTowardItsPartnerCatchesThePartnersSign) {
     EXPECT_EQ(f.bubble(), "Contre \n ZIBS !");
     EXPECT_EQ(f.bubbleSeat(), 1);
     EXPECT_EQ(f.score(2), 1);
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/players-partner-caught.png"));
     f.run(2.1);
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text, "Ton pote s'est fait repéré !");
 }

@@ -1,5 +1,6 @@
 #include "players/MatchPlayerTable.h"
 
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "players/OpponentController.h"
 #include "players/SeatLook.h"
@@ -41,12 +42,21 @@ int MatchPlayerTable::difficulte() const {
     return config(t_).difficulte.whole();
 }
 
+int MatchPlayerTable::checkedSign(int sign, const char* what) const {
+    if (sign >= 1 && sign <= 4) return sign;
+    if (!reported_)
+        engine::console(std::string(what) + " " + std::to_string(sign) +
+                        " is no sign: the computer players use sign 1");
+    reported_ = true;
+    return 1;
+}
+
 int MatchPlayerTable::signeAdverse() const {
-    return t_.progress().opponentsSign();
+    return checkedSign(t_.progress().opponentsSign(), "the opponents' sign");
 }
 
 int MatchPlayerTable::signe() const {
-    return config(t_).signe.whole();
+    return checkedSign(config(t_).signe.whole(), "the side's sign");
 }
 
 int MatchPlayerTable::adventureLevel() const {

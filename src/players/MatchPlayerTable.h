@@ -9,6 +9,8 @@
 namespace zibs {
 
 class GameTable;
+class OpponentController;
+class SignesJoueur2;
 
 class MatchPlayerTable : public PlayerTable {
   public:
@@ -27,12 +29,14 @@ class MatchPlayerTable : public PlayerTable {
     void lockPartnerPose() override;
 
   private:
+    // A stored sign out of 1 to 4 is reported once and read as sign 1.
+    int checkedSign(int sign, const char* what) const;
+
     GameTable& t_;
+    mutable bool reported_ = false;
 };
 
 // Starts an opponent or partner controller of the match table on its seat.
-class OpponentController;
-class SignesJoueur2;
 void startOnMatchTable(OpponentController& controller);
 void startOnMatchTable(SignesJoueur2& controller);
 

@@ -1,5 +1,7 @@
 #include "players/OpponentController.h"
 
+#include <sstream>
+
 #include "engine/Log.h"
 #include "engine/SceneTree.h"
 
@@ -91,8 +93,9 @@ engine::Task OpponentController::partnerCall() {
     const int caller = seat_.ownPartner;
     double delay =
         seat_.drawnCallDelay ? whole(2, 6) : table_->terms().VitesseZibsQuandSigneAdverse;
-    engine::console("seat " + std::to_string(caller) + " saw its partner's sign and calls in " +
-                    std::to_string(delay) + " s");
+    std::ostringstream line;
+    line << "seat " << caller << " saw its partner's sign and calls in " << delay << " s";
+    engine::console(line.str());
     co_await pace(delay);
     bool called = table_->seatState(caller) == 1;
     if (called) table_->bulle(caller, table_->holdsFour(caller) ? BubbleKind::DZ : BubbleKind::Z);

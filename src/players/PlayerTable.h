@@ -40,7 +40,8 @@ class PlayerTable {
     virtual int signeAdverse() const = 0;
     virtual int signe() const = 0;
     virtual int adventureLevel() const = 0;
-    // The frame the seat's head shows.
+    // Where the seat looks. Opponents: 0 facing the human, 1 the third pose, 2 turned toward
+    // their own partner. The partner: 0 toward seat 1, 1 facing the human, 2 toward seat 3.
     virtual int headPose(int seat) const = 0;
     // A computer call: always right, with the bubble at the speaker's head.
     virtual void bulle(int speaker, BubbleKind kind) = 0;

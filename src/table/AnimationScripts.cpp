@@ -1,6 +1,9 @@
 #include "table/AnimationScripts.h"
 
 #include "engine/SceneLoader.h"
+#include "players/SignesJoueur1.h"
+#include "players/SignesJoueur2.h"
+#include "players/SignesJoueur3.h"
 #include "table/Animations.h"
 #include "table/CardsDealing.h"
 #include "table/CardsToMiddle.h"
@@ -24,6 +27,9 @@ void registerAnimationScripts(engine::SceneLoader& loader) {
     loader.registerScript<Sprite17>("Sprite17");
     loader.registerScript<ExplosionMode>("ExplosionMode");
     loader.registerScript<MovingButtons>("MovingButtons");
+    loader.registerScript<SignesJoueur1>("SignesJoueur1");
+    loader.registerScript<SignesJoueur2>("SignesJoueur2");
+    loader.registerScript<SignesJoueur3>("SignesJoueur3");
 }
 
 }  // namespace zibs

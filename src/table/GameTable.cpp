@@ -140,16 +140,21 @@ engine::Sprite& GameTable::head(int seat) const {
     return *heads_[static_cast<std::size_t>(std::clamp(seat, 1, 3) - 1)];
 }
 
+void GameTable::findSeats() {
+    if (heads_[0]) return;
+    adversaire = checkedPair(config(*this).adversaire.whole());
+    heads_ = {&engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 1) + "/Head"),
+              &engine::require<engine::Sprite>(*this, "Scene/Player2/Head"),
+              &engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 3) + "/Head")};
+}
+
 // The children are ready before this: the computer players have begun their first step
 // before the pair's profile is applied.
 void GameTable::ready() {
     RoundTable::ready();
     nodes_.find(*this);
-    adversaire = checkedPair(config(*this).adversaire.whole());
+    findSeats();
     Jeu1 = &engine::require<Jeu>(*this, "Jeu");
-    heads_ = {&engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 1) + "/Head"),
-              &engine::require<engine::Sprite>(*this, "Scene/Player2/Head"),
-              &engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 3) + "/Head")};
     Audio& a = audio(*this);
     if (a.isPlaying("MusiqueMenu"))
         a.MenuToPlayMusique();

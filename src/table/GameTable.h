@@ -9,6 +9,7 @@
 #include "table/TableNodes.h"
 #include "table/rules/CheatOncePerDeal.h"
 #include "table/rules/OpponentProfile.h"
+#include "table/rules/Selection.h"
 #include "table/rules/SettleOnce.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ class GameTable : public RoundTable {
     OpponentProfile profile;
     CheatOncePerDeal cheating;
     SettleOnce settlement;
+    MiddleFlight middleFlight;
 
     const TableNodes& nodes() const { return nodes_; }
     GameMode mode() const;
@@ -52,8 +54,11 @@ class GameTable : public RoundTable {
     int playerState(int seat) const;
     // The Start and the Nexts pressed so far in this round.
     int compt() const;
-    // The head sprite of seat 1, 2 or 3.
+    // The head sprite of seat 1, 2 or 3; its frame is the seat's HeadPose.
     engine::Sprite& head(int seat) const;
+    // Reads the pair and finds the seats' heads, once. The computer players start before
+    // the table's own start-up and call it first.
+    void findSeats();
 
     engine::Vec2 opponentCards() const override { return profile.CardPosition; }
 

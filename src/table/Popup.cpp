@@ -10,6 +10,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
+#include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
@@ -94,6 +95,7 @@ void Popup::findParts() {
     p.topMenu = &require<TopMenu>(*this, "../TopMenu");
     p.jeu = &require<Jeu>(*this, "../Jeu");
     p.sign = &require<Zabs>(*this, "../FaireSigne");
+    p.partner = &require<SignesJoueur2>(*this, "../Animations/SignesJoueur2");
     p.stars = &require<Etoile>(*this, "../Animations/Etoile");
     p.buttons = &require<engine::AnimationPlayer>(*this, "../Animations/MovingButtons");
     p.header = &require<engine::Label>(*this, "Header/Label");
@@ -185,10 +187,9 @@ void Popup::starFlight(int diffScore, int step, int currentStar) {
     parts_.stars->EtoileMove(diffScore, step, currentStar);
 }
 
-// The partner's controller records whether an opponent caught the partner's sign. The
-// partner never makes a sign yet, so nobody can have caught it.
+// The partner's controller records whether an opponent caught the partner's sign.
 bool Popup::partnerWasCaught() const {
-    return false;
+    return parts_.partner->CZ;
 }
 
 bool Popup::humanHadFour() const {
@@ -239,11 +240,18 @@ void Popup::showScore(int score1, int score2) {
     }
 }
 
+// The human's hand lies on the table with its first card on the right; the popup shows
+// it as the player saw it, from the left. The other hands are never seen in an order.
+int Popup::cardShownAt(int sprite) {
+    return sprite < 4 ? 3 - sprite : sprite;
+}
+
 void Popup::showCards() {
     const auto& cartes = parts_.jeu->cartes();
     for (std::size_t i = 0; i < parts_.cards.size(); ++i) {
-        bool held = i < cartes.size();
-        parts_.cards[i]->setFrame(held ? cardFrame(cartes[i]) : kCardBack);
+        auto card = static_cast<std::size_t>(cardShownAt(static_cast<int>(i)));
+        bool held = card < cartes.size();
+        parts_.cards[i]->setFrame(held ? cardFrame(cartes[card]) : kCardBack);
     }
 }
 

@@ -18,6 +18,7 @@ namespace zibs {
 
 class Etoile;
 class Jeu;
+class SignesJoueur2;
 class TopMenu;
 class Zabs;
 
@@ -69,6 +70,8 @@ class Popup : public engine::Popup {
         bool operator==(const FaceFrames&) const = default;
     };
     static FaceFrames faceFrames(int score1, int score2);
+    // The index in the deck of the card that `Carte<sprite>` shows.
+    static int cardShownAt(int sprite);
 
     void ready() override;
 
@@ -95,6 +98,7 @@ class Popup : public engine::Popup {
         TopMenu* topMenu = nullptr;
         Jeu* jeu = nullptr;
         Zabs* sign = nullptr;
+        SignesJoueur2* partner = nullptr;
         Etoile* stars = nullptr;
         engine::AnimationPlayer* buttons = nullptr;
         engine::Label* header = nullptr;

@@ -1,7 +1,10 @@
 #include "table/TableCards.h"
 
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "table/CardsToMiddle.h"
+#include "table/CardsToSide.h"
 #include "table/GameTable.h"
 #include "table/Jeu.h"
 #include "table/rules/Selection.h"
@@ -9,6 +12,11 @@
 namespace zibs {
 
 void _on_TouchButton_pressed(GameTable& t, int place) {
+    if (t.middleFlight.refuses(place)) {
+        engine::console("middle card " + std::to_string(place) +
+                        " is still on its way: the tap is ignored");
+        return;
+    }
     Jeu& jeu = *t.Jeu1;
     if (t.comptSelect == 0) jeu.Select.reset();
     std::optional<CardSwap> swap = tapCard(jeu.Select, place);
@@ -26,6 +34,13 @@ void _on_TouchButton_pressed(GameTable& t, int place) {
 }
 
 void connectCardButtons(GameTable& t) {
+    const TableNodes& n = t.nodes();
+    auto takeOff = [&t](const std::string&) { t.middleFlight.takeOff(); };
+    n.cardsToSide->started.connect(t.lifetime(), takeOff);
+    n.cardsToMiddle->started.connect(t.lifetime(), takeOff);
+    n.cardsToMiddle->finished.connect(t.lifetime(), [&t](const std::string& name) {
+        if (name == CardsToMiddle::kToMiddle) t.middleFlight.land();
+    });
     for (int place : RoundTable::kPlaces)
         t.cardButton(place).pressed.connect(t.lifetime(),
                                             [&t, place] { _on_TouchButton_pressed(t, place); });

@@ -8,6 +8,7 @@
 #include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
+#include "players/SignesJoueur2.h"
 #include "table/Animations.h"
 #include "table/Bulle.h"
 #include "table/CardsDealing.h"
@@ -57,6 +58,7 @@ void TableNodes::find(GameTable& t) {
     explosion = player("ExplosionMode");
     triche = player("Triche");
     takers = {player("Player1"), player("Player2"), player("Player3")};
+    partner = &require<SignesJoueur2>(t, "Animations/SignesJoueur2");
     boosters = t.find("Boosters");
 }
 

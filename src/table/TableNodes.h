@@ -19,6 +19,7 @@ class CardsToSide;
 class Chrono;
 class GameTable;
 class Popup;
+class SignesJoueur2;
 class PopupSigne;
 class Sprite16;
 class StartNext;
@@ -57,6 +58,9 @@ struct TableNodes {
     engine::AnimationPlayer* explosion = nullptr;
     engine::AnimationPlayer* triche = nullptr;
     std::array<engine::AnimationPlayer*, 3> takers{};  // Animations/Player1 to Player3
+
+    // The partner's controller, whose pose lock the opponents set.
+    SignesJoueur2* partner = nullptr;
 
     // The boosters come with their own work; until then the table has none.
     engine::Node* boosters = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "players/SignesJoueur2.h"
 #include "support/TableFixture.h"
 #include "table/Bulle.h"
 #include "table/Chrono.h"
@@ -337,9 +338,18 @@ TEST(GameTable, LosingAChallengeRoundSendsTheChallengeBackToTheFirstRound) {
 
 namespace {
 
+// The computer players turn their heads by themselves; a test sets the heads it needs in
+// the instant of the tap: the opponents facing the human or not, the partner facing it.
 void faceHuman(TableFixture& f, int seat) {
     std::string head = figureNodeName(f.table().adversaire, seat) + "/Head";
     f.as<engine::Sprite>(head)->setFrame(0);
+}
+void lookAway(TableFixture& f, int seat) {
+    f.table().head(seat).setFrame(1);
+}
+void partnerFacesHuman(TableFixture& f) {
+    f.table().head(2).setFrame(1);
+    f.table().nodes().partner->PositionLock = true;
 }
 
 std::string bubbleText(TableFixture& f) {
@@ -362,8 +372,9 @@ TEST(GameTable, AFacingActiveOpponentCatchesTheSignAndCounterCalls) {
         f.table().Player3State = 1;
         f.run(pause(f) + 3);
         f.setHand(0, {"105", "205", "305", "405"});
-        if (c.leftFaces) faceHuman(f, 1);
-        if (c.rightFaces) faceHuman(f, 3);
+        c.leftFaces ? faceHuman(f, 1) : lookAway(f, 1);
+        c.rightFaces ? faceHuman(f, 3) : lookAway(f, 3);
+        partnerFacesHuman(f);
         f.tap("FaireSigne");
         f.run(0.1);
         EXPECT_TRUE(f.tree.paused);
@@ -388,6 +399,8 @@ TEST(GameTable, AnUncaughtSignIsMurmuredAtAndThePartnerAnswersHalfASecondLater) 
     f.table().Player1State = 1;
     f.table().Player2State = 1;
     faceHuman(f, 1);
+    lookAway(f, 3);
+    partnerFacesHuman(f);
     f.setHand(0, {"105", "205", "305", "405"});
     f.setHand(2, {"107", "207", "307", "407"});
     f.tap("FaireSigne");
@@ -409,6 +422,35 @@ TEST(GameTable, NextWithACardSelectedCancelsTheSelection) {
     EXPECT_EQ(f.table().comptSelect, 0);
     EXPECT_FALSE(f.jeu().Select.has_value());
     EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
+}
+
+// Found by playing: a tap on the middle just after Next took the card on its way out, and
+// the next tap on the hand swapped with whatever card then landed there.
+TEST(GameTable, AMiddleCardTakesNoTapUntilTheNewMiddleHasLanded) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(0.3);
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 0) << "the first middle is still coming in";
+    f.run(pause(f));
+    f.tap("Start Next");
+    f.run(0.2);
+    const std::vector<std::string> before = f.jeu().cartes();
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.jeu().Select.has_value());
+    f.run(0.3);
+    f.tap("Sprite1/TouchButton");
+    ASSERT_EQ(f.table().comptSelect, 1) << "the hand card is selected, not swapped";
+    f.run(0.5);
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().comptSelect, 1) << "no swap with a card still flying";
+    f.run(1.5);  // out to the stock in 1 s, back in 1 s
+    std::vector<std::string> now = f.jeu().cartes();
+    EXPECT_EQ(now[1], before[1]);
+    std::string landed = now[17];
+    ASSERT_TRUE(f.tap("Sprite17/TouchButton"));
+    EXPECT_EQ(f.jeu().cartes()[1], landed) << "once landed the middle swaps again";
 }
 
 TEST(GameTable, TheTimerPictureCountsTwentiethsOfTheTimeUsed) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -17,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/Storage.h"
 #include "menus/TopMenu.h"
+#include "players/SignesJoueur2.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -118,6 +120,10 @@ TEST(PopupFaces, LowerEqualHigher) {
 struct QuietTable : GameTable {
     void ready() override {}
 };
+// The partner's controller, only for the popup to read whether its sign was caught.
+struct QuietPartner : SignesJoueur2 {
+    void ready() override {}
+};
 
 // The popup with what it reads around it on a table screen: the star flight, the top bar,
 // the deck and the make-a-sign button. Screens it changes to are counted, not built.
@@ -127,6 +133,7 @@ class PopupFixture : public ::testing::Test {
         installServices(tree);
         registerPopupScripts(loader);
         loader.registerScript<QuietTable>("QuietTable");
+        loader.registerScript<QuietPartner>("QuietPartner");
         tree.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
             ++opened[path];
             if (path == "Table") return buildTable();
@@ -141,6 +148,7 @@ class PopupFixture : public ::testing::Test {
           "children": [
             {"name": "Animations", "children": [
               {"include": "Table/Etoile"},
+              {"name": "SignesJoueur2", "type": "AnimationPlayer", "script": "QuietPartner"},
               {"name": "MovingButtons", "type": "AnimationPlayer", "pause": "process",
                "animations": {"PopUpButton": {"length": 1, "tracks": []}}}]},
             {"include": "Table/Popup"},
@@ -355,10 +363,14 @@ TEST_F(PopupFixture, ScoreFacesAndTheSixteenCards) {
         EXPECT_EQ(shown("Popup/Column/Tetes/Eux" + std::to_string(p)), p == 6) << p;
     EXPECT_EQ(frame("Popup/Column/Tetes/Eux6"), 5);
     const auto& cartes = node<Jeu>("Jeu")->cartes();
-    EXPECT_EQ(frame("Popup/Column/Cartes/Carte2"), 52);
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(frame("Popup/Column/Cartes/Carte" + std::to_string(i)), cardFrame(cartes[i]))
+    // The human's hand reads from the left as on the table, where its first card is on the
+    // right: the joker at index 2 is the second card from the left.
+    EXPECT_EQ(frame("Popup/Column/Cartes/Carte1"), 52);
+    for (int i = 0; i < 16; ++i) {
+        std::size_t shown = static_cast<std::size_t>(i < 4 ? 3 - i : i);
+        EXPECT_EQ(frame("Popup/Column/Cartes/Carte" + std::to_string(i)), cardFrame(cartes[shown]))
             << i;
+    }
     EXPECT_FALSE(stars().isPlaying());
 }
 
@@ -446,8 +458,19 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text,
               table.text("GamePopupLabel10", "Francais"));
     EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreEux")->frame(), 2);
-    EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Cartes/Carte0")->frame(),
-              cardFrame(f.jeu().cartes()[0]));
+    // The human's hand reads in the popup as it lies on the table, from left to right.
+    auto leftToRight = [&f](const std::string& prefix, int first) {
+        std::vector<std::pair<double, int>> cards;
+        for (int i = first; i < first + 4; ++i) {
+            auto* card = f.as<engine::Sprite>(prefix + std::to_string(i));
+            cards.push_back({card->globalTransform().origin.x, card->frame()});
+        }
+        std::sort(cards.begin(), cards.end());
+        std::vector<int> frames;
+        for (auto& c : cards) frames.push_back(c.second);
+        return frames;
+    };
+    EXPECT_EQ(leftToRight("Popup/Column/Cartes/Carte", 0), leftToRight("Sprite", 0));
 
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());

@@ -89,6 +89,9 @@ void addTableNodes(engine::Node& root) {
     chrono.add<engine::Sprite>("Bombe");
     engine::SceneLoader loader{zibs::appInfo().scenes.string()};
     registerAnimationScripts(loader);
+    // The computer players need a whole table; here their nodes are plain players.
+    for (const char* controller : {"SignesJoueur1", "SignesJoueur2", "SignesJoueur3"})
+        loader.registerScript<engine::AnimationPlayer>(controller);
     auto animations = loader.load("Table/Animations");
     if (animations) root.addChild(std::move(animations));
 }

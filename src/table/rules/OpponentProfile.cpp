@@ -152,6 +152,7 @@ OpponentProfile makeProfile(int pair, engine::Random& random,
     applyRow(profile, pairRows()[index], random);
     applyArt(profile, artRows()[index]);
     nameSigns(profile, pairRows()[index], signName);
+    profile.applied = true;
     return profile;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,20 @@ struct OpponentProfile {
     Vec2 SnowPosition;                        // Freeze snow over the left opponent
     Vec2 SnowScale;
     double SnowRotation = 0;  // degrees
+    // False until the table has applied the pair's profile. The computer players start
+    // before that, and must not take the defaults above for the pair's values.
+    bool applied = false;
+
+    // The values the computer players read in their first step, unset until applied.
+    std::optional<int> lookAtMe() const { return appliedOnly(LookAtMe); }
+    std::optional<bool> afraidPartner() const { return appliedOnly(AfraidPartner); }
+    std::optional<double> vitesseCZAdverse() const { return appliedOnly(VitesseCZAdverse); }
+
+  private:
+    template <class T>
+    std::optional<T> appliedOnly(T value) const {
+        return applied ? std::optional<T>(value) : std::nullopt;
+    }
 };
 
 // The profile of a pair (0 to 14; another index is reported and plays as pair 0). Reseeds

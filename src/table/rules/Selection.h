@@ -17,6 +17,19 @@ struct CardSwap {
 // selection and gives the swap to make.
 std::optional<CardSwap> tapCard(std::optional<int>& selected, int place);
 
+// The middle cards are in flight from the moment they leave for the stock, or come in at
+// Start, until the new middle has landed. A middle place takes no tap in that time: the
+// card under the finger is not the one the place will hold.
+class MiddleFlight {
+  public:
+    void takeOff() { landed_ = false; }
+    void land() { landed_ = true; }
+    bool refuses(int place) const { return place >= 16 && !landed_; }
+
+  private:
+    bool landed_ = false;  // before Start the middle has not come in yet
+};
+
 // A computer player taking the selected middle card away cancels the selection.
 constexpr bool selectionLostBy(const std::optional<int>& selected, int takenPlace) {
     return selected == takenPlace;

@@ -112,6 +112,21 @@ TEST(OpponentProfile, DefaultsAreDrawnInOrderThenThePairsOwn) {
     }
 }
 
+// The computer players start before the table applies the profile: what they read then
+// must be unset, not a default that looks like a pair's value.
+TEST(OpponentProfile, FirstStepValuesAreUnsetUntilApplied) {
+    OpponentProfile before;
+    EXPECT_FALSE(before.lookAtMe());
+    EXPECT_FALSE(before.afraidPartner());
+    EXPECT_FALSE(before.vitesseCZAdverse());
+    OpponentProfile afraid = profileFor(2);
+    EXPECT_EQ(afraid.afraidPartner(), true);
+    EXPECT_EQ(afraid.lookAtMe(), 4);
+    EXPECT_EQ(profileFor(14).vitesseCZAdverse(), 1.5);
+    EXPECT_EQ(profileFor(5).lookAtMe(), 9);
+    EXPECT_EQ(profileFor(5).afraidPartner(), false);
+}
+
 TEST(OpponentProfile, SignNamesOfEveryPair) {
     const std::array<std::array<int, 4>, kPairCount> signs{{
         {5, 4, 2, 3},

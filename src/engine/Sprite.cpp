@@ -7,7 +7,9 @@
 namespace engine {
 
 void Sprite::setFrame(int f) {
-    frame_ = std::clamp(f, 0, std::max(0, hframes * vframes - 1));
+    // A damaged sheet size may be huge: the frame count is reckoned without overflow.
+    long long frames = static_cast<long long>(std::max(1, hframes)) * std::max(1, vframes);
+    frame_ = static_cast<int>(std::clamp<long long>(f, 0, frames - 1));
 }
 
 void Sprite::draw(Renderer& r, const Transform& t) {

@@ -159,7 +159,7 @@ TEST(SceneLoader, ADeeplyNestedScreenIsRefusedNotOverflowed) {
 TEST(SceneLoader, HugeNumbersStayWithinTheWholeNumbersRange) {
     SceneLoader loader("unused");
     auto n = loader.build(nlohmann::json::parse(R"({"name": "Root", "children": [
-        {"name": "Card", "type": "Sprite", "props": {"hframes": 4294967296, "frame": 1e300,
+        {"name": "Card", "type": "Sprite", "props": {"hframes": 4294967296, "vframes": 4294967296, "frame": 1e300,
                                                      "z_index": -1e300}},
         {"name": "Title", "type": "Label", "props": {"text": 1e300, "font_size": 2147483648,
                                                      "font_color": [1e9, -5, 300]}}]})"));
@@ -167,6 +167,10 @@ TEST(SceneLoader, HugeNumbersStayWithinTheWholeNumbersRange) {
     auto* title = dynamic_cast<Label*>(n->find("Title"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->style.size, INT_MAX);
+    auto* card = dynamic_cast<Sprite*>(n->find("Card"));
+    ASSERT_NE(card, nullptr);
+    card->setFrame(INT_MAX);
+    EXPECT_EQ(card->frame(), INT_MAX);
     EXPECT_EQ(title->style.color, (Color{255, 0, 255, 255}));
     EXPECT_EQ(title->text, "2147483647");
     EXPECT_EQ(asString(Value(1e300)).substr(0, 4), "1000");

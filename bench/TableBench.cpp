@@ -33,6 +33,7 @@ void frameOfTheDealtTable(benchmark::State& state) {
     zibs::Game game;
     openDealtTable(game);
     engine::Canvas canvas(zibs::appInfo());
+    canvas.drawLikeTheScreen();
     for (auto _ : state) {
         game.tree().advance(1.0 / 60);
         canvas.render(game.tree().root());
@@ -40,18 +41,66 @@ void frameOfTheDealtTable(benchmark::State& state) {
 }
 BENCHMARK(frameOfTheDealtTable)->Unit(benchmark::kMillisecond);
 
+// The whole dealt table drawn again, as after a resize or an expose.
+void wholeFrameOfTheDealtTable(benchmark::State& state) {
+    SDL_Init(SDL_INIT_VIDEO);
+    privateDataFolder();
+    zibs::Game game;
+    openDealtTable(game);
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.drawLikeTheScreen();
+    for (auto _ : state) {
+        canvas.invalidate();
+        canvas.render(game.tree().root());
+    }
+}
+BENCHMARK(wholeFrameOfTheDealtTable)->Unit(benchmark::kMillisecond);
+
+// A frame of the started table while both opponents, holding four of a kind, keep making
+// their sign; nobody calls, so the round goes on.
+void frameWhileSignsPlay(benchmark::State& state) {
+    SDL_Init(SDL_INIT_VIDEO);
+    privateDataFolder();
+    zibs::Game game;
+    openDealtTable(game);
+    auto& tree = game.tree();
+    tree.tap("/root/SceneRoot/Start Next");
+    auto& table = *tree.root().findAs<zibs::GameTable>("/root/SceneRoot");
+    table.Player1Zibs = table.Player3Zibs = true;
+    table.profile.ProbaPartnerReussiCZ = 0;
+    table.profile.ProbaZibsQuandSigneAdverse = 0;
+    table.profile.Telepathie = false;
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.drawLikeTheScreen();
+    long frames = 0;
+    for (auto _ : state) {
+        tree.advance(1.0 / 60);
+        frames += canvas.render(tree.root()) ? 1 : 0;
+    }
+    state.counters["drawn"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+    state.SetLabel("drawn: share of the frames that changed");
+}
+BENCHMARK(frameWhileSignsPlay)->Unit(benchmark::kMillisecond);
+
 // Rounds played in virtual time: the computer players, and for the human random taps on
 // cards, Next, signs and calls; the sign popup closed and the result popup continued.
 // Counts rounds played to their result, whatever their length.
 void roundsOfComputerPlay(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
-    const char* targets[] = {"Sprite0/TouchButton",  "Sprite1/TouchButton",
-                             "Sprite2/TouchButton",  "Sprite3/TouchButton",
-                             "Sprite16/TouchButton", "Sprite17/TouchButton",
-                             "Sprite18/TouchButton", "Sprite19/TouchButton",
-                             "Start Next",           "FaireSigne",
-                             "Zib's",                "Double Zib's",
+    const char* targets[] = {"Sprite0/TouchButton",
+                             "Sprite1/TouchButton",
+                             "Sprite2/TouchButton",
+                             "Sprite3/TouchButton",
+                             "Sprite16/TouchButton",
+                             "Sprite17/TouchButton",
+                             "Sprite18/TouchButton",
+                             "Sprite19/TouchButton",
+                             "Start Next",
+                             "FaireSigne",
+                             "Zib's",
+                             "Double Zib's",
                              "Contre Zib's"};
     double rounds = 0;
     for (auto _ : state) {

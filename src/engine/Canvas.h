@@ -24,6 +24,13 @@ class Canvas {
     bool render(Node& root);
     // The next render draws the whole picture again.
     void invalidate() { painter_->invalidate(); }
+    // Draws as the window does: only the changed areas, pictures at a steady other size
+    // kept scaled. Pictures then differ from a whole redraw by rounding, so tests that
+    // compare pixels leave it off.
+    void drawLikeTheScreen() {
+        painter_->partial = true;
+        renderer_->keepScaledCopies(true);
+    }
     long framesDrawn() const { return painter_->framesDrawn(); }
     bool savePng(const std::string& file) const;
     // The colour of one logical pixel of the last render.

@@ -11,6 +11,8 @@ constexpr double kHeadW = 180;
 constexpr double kHeadH = 200;
 constexpr double kFaceCell = 120;
 
+}  // namespace
+
 Pose opponentPose(int frame) {
     Pose p;
     if (frame == 1) {
@@ -27,6 +29,8 @@ Pose opponentPose(int frame) {
     }
     return p;
 }
+
+namespace {
 
 void mirrored(const Canvas& c, bool mirror, const std::function<void()>& draw) {
     Saved s(c);

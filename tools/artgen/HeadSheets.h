@@ -1,11 +1,14 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Character.h"
 
 namespace artgen {
 
 // Opponent head sheet, 3 frames of 180 x 200: facing the human, thinking,
 // turned toward the partner across the table. Seat 3 is drawn mirrored.
+// How an opponent holds its head for frame 0 (facing), 1 (third pose) and 2 (turned).
+Pose opponentPose(int frame);
 void paintOpponentHeads(const Canvas& c, int pair, int seat);
 // Partner head sheet: toward seat 1, facing the human, toward seat 3.
 void paintPartnerHeads(const Canvas& c);

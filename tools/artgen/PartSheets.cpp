@@ -286,17 +286,19 @@ void paintProp(const Canvas& c, const std::string& part, const Character& ch, bo
     if (part == "Bras") paintRaisedArm(c, ch.skin, ch.hatColour);
 }
 
-// Pair 11's second head: the facing or third drawing tilted, as in a nod toward the side.
+// Pair 11's second head: the facing or third drawing nodding with a wink, drawn over the
+// head it stands for.
 void paintHeadBis(const Canvas& c, int seat, int frame, Vec2 at) {
     const Character ch = opponent(11, seat);
     const Vec2 origin = kAnchor[11] + kHeadDrop;
+    Pose p = opponentPose(frame == 0 ? 0 : 1);
+    p.pitch -= 0.3;
+    p.eyes = 1;
+    p.mouth = 2;
     c.inCell(frame, 2, 220, 230, [&] {
         Saved s(c);
         if (seat == 3) cairo_scale(c.cr(), -1, 1);
-        const Vec2 o = origin - at;
-        cairo_translate(c.cr(), o.x, o.y + 30);
-        cairo_rotate(c.cr(), -0.2);
-        paintHead(c, ch, opponentPose(frame == 0 ? 0 : 1), {0, -30});
+        paintHead(c, ch, p, origin - at);
     });
 }
 

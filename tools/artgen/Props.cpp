@@ -52,10 +52,14 @@ void paintCup(const Canvas& c) {
 }
 
 void paintRaisedArm(const Canvas& c, const Rgb& skin, const Rgb& sleeve) {
-    c.shape([&] { c.roundedRect(-16, -10, 32, 62, 14); }, Style{sleeve, 3.5, 0.22, 0.18, 5});
-    Saved s(c);
-    cairo_translate(c.cr(), 0, -24);
-    paintPalm(c, skin);
+    // Lying along the table, the hand to the right: turned up, it waves.
+    {
+        Saved s(c);
+        cairo_translate(c.cr(), 30, 0);
+        cairo_rotate(c.cr(), kPi / 2);
+        paintPalm(c, skin);
+    }
+    c.shape([&] { c.roundedRect(-58, -15, 70, 30, 14); }, Style{sleeve, 3.5, 0.22, 0.18, 5});
 }
 
 }  // namespace artgen

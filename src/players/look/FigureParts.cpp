@@ -52,7 +52,7 @@ std::vector<PartDef> partsOf(int pair) {
                     part("Mouth", 2),
                     part("Sourcil", 1),
                     placed("Sourcil2", 1, {192.5, 114.5}),
-                    placed("Hand", 1, {222, 168}, false)};
+                    placed("Hand", 1, {226, 262})};
         case 9:
             return {part("Head", 3), part("Eye", 3), part("Mouth", 2), part("Sourcil", 2),
                     placed("Sourcil2", 2, {158.5, 90.5})};
@@ -65,7 +65,7 @@ std::vector<PartDef> partsOf(int pair) {
                     part("Mouth", 2)};
         case 11:
             return {part("Head", 3), placed("HeadBis", 2, {146, 136}, false),
-                    placed("Cafe", 1, {196, 178}, false), placed("Bras", 1, {222, 236})};
+                    placed("Cafe", 1, {196, 178}, false), placed("Bras", 1, {214, 282})};
         case 12:
             return {part("Head", 3),
                     part("Casque", 3),

@@ -29,15 +29,16 @@ void drawSheet(int pair) {
     for (int row = 0; row < 2; ++row) {
         const int seat = row == 0 ? 1 : 3;
         for (int panel = 0; panel < 7; ++panel) {
-            auto& holder =
-                felt.add<engine::Node>("Panel" + std::to_string(row) + std::to_string(panel));
+            auto& holder = tree.root().add<engine::Node>("Panel" + std::to_string(row) +
+                                                         std::to_string(panel));
             auto& signs = holder.add<engine::AnimationPlayer>("Signs");
             LookFixture::makeSigns(signs);
             engine::Node& figure = holder.addChild(zibs::look::buildFigure("Figure", pair, seat));
             auto look = LookFixture::makeLook(figure, pair, seat, signs);
+            look->applyPose(3);
+            const engine::Vec2 head = figure.child("Head")->position;
             const int rando = panel == 0 ? 3 : panel == 1 ? 2 : panel == 2 ? 1 : 3;
             look->applyPose(rando);
-            const engine::Vec2 head = figure.child("Head")->position;
             holder.scale = {kZoom, kZoom};
             holder.position =
                 engine::Vec2{73.0 + panel * 146.0, 150.0 + row * 300.0} - head * kZoom;

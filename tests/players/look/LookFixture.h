@@ -18,6 +18,8 @@ struct LookFixture {
     engine::AnimationPlayer& signs = tree.root().add<engine::AnimationPlayer>("Signs");
     engine::Node& body = scene.add<engine::Node>("Body");
     engine::Node& arm = scene.add<engine::Node>("Arm");
+    engine::Node& head1 = scene.add<engine::Node>("Head1");
+    engine::Node& head2 = scene.add<engine::Node>("Head2");
     std::unique_ptr<zibs::look::OpponentLook> look;
 
     LookFixture(int pair, int seat) {
@@ -25,7 +27,11 @@ struct LookFixture {
         figure = &scene.addChild(zibs::look::buildFigure(
             "Player" + std::to_string(pair) + std::to_string(seat), pair, seat));
         look = makeLook(*figure, pair, seat, signs, [this](const std::string& name) {
-            return name == "@Corps" ? &body : name == "@Bras" ? &arm : nullptr;
+            return name == "@Corps"   ? &body
+                   : name == "@Bras"  ? &arm
+                   : name == "@Head1" ? &head1
+                   : name == "@Head2" ? &head2
+                                      : nullptr;
         });
     }
     static void makeSigns(engine::AnimationPlayer& p) {

@@ -40,6 +40,13 @@ std::string partPicture(int pair, int seat, const std::string& part) {
 
 std::unique_ptr<engine::Node> buildFigure(const std::string& name, int pair, int seat) {
     auto figure = std::make_unique<engine::Node>(name);
+    dressFigure(*figure, pair, seat);
+    figure->hide();
+    return figure;
+}
+
+void dressFigure(engine::Node& node, int pair, int seat) {
+    engine::Node* figure = &node;
     const bool mirrored = seat == 3;
     const PairLook& look = pairLook(pair);
     for (const PartDef& d : look.parts)
@@ -54,8 +61,6 @@ std::unique_ptr<engine::Node> buildFigure(const std::string& name, int pair, int
             if (e.pair == pair && e.pose == -1)
                 if (engine::Node* n = figure->child(e.part)) apply(*n, e.prop, e.v);
     }
-    figure->hide();
-    return figure;
 }
 
 std::unique_ptr<engine::Node> buildExtraHead(int seat, int index) {

@@ -89,15 +89,19 @@ void OpponentLook::addTrack(engine::Animation& a, const SignTrack& t, Pose varia
             k.t, toValue(t.prop, keyValue(t, k, base, variant)));
 }
 
-bool OpponentLook::playSign(int n, int rando) {
+bool OpponentLook::buildSign(int n, int rando, engine::Animation& a) {
     if (n < 1 || n > 4) return false;
     const SignRow& row = look_.signs[static_cast<std::size_t>(n - 1)];
     const Pose v = variant(rando);
     if (row.silent[static_cast<std::size_t>(v)]) return false;
-    const std::string name = "Signe" + std::to_string(n);
-    engine::Animation& a = signs_.animation(name);
     a.clearTracks();
     for (const SignTrack& t : row.tracks) addTrack(a, t, v);
+    return true;
+}
+
+bool OpponentLook::playSign(int n, int rando) {
+    const std::string name = "Signe" + std::to_string(n);
+    if (!buildSign(n, rando, signs_.animation(name))) return false;
     signs_.play(name);
     return true;
 }

@@ -19,6 +19,9 @@ class OpponentLook : public SeatLook {
 
     // The variant a sign takes now, for the pose draw of the step.
     Pose variant(int rando) const;
+    // Builds sign n for the pose draw into `a` (its tracks replaced); false when this pose
+    // plays nothing.
+    bool buildSign(int n, int rando, engine::Animation& a);
 
   private:
     engine::Node* target(const std::string& name) const;

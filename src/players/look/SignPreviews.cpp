@@ -1,0 +1,81 @@
+#include "players/look/SignPreviews.h"
+
+#include "players/look/FigureBuilder.h"
+#include "players/look/OpponentLook.h"
+#include "players/look/PartnerLook.h"
+
+namespace zibs::look {
+
+namespace {
+
+constexpr int kFacingDraw = 3;
+const engine::Color kLit{255, 214, 110, 255};
+
+// Copies the tracks of `from` into `to`, `shift` seconds later.
+void appendShifted(const engine::Animation& from, engine::Animation& to, double shift) {
+    for (const engine::Track& t : from.tracks) {
+        const int i = to.addTrack(t.path, t.property, t.mode);
+        for (const engine::Key& k : t.keys)
+            to.tracks[static_cast<std::size_t>(i)].insertKey(k.time + shift, k.value);
+    }
+}
+
+}  // namespace
+
+void dressPreviewFigure(engine::Node& figure, int pair, engine::Vec2 headAt) {
+    dressFigure(figure, pair, 1);
+    engine::AnimationPlayer scratch;
+    SeatFigure seat;
+    seat.figure = &figure;
+    seat.pair = pair;
+    OpponentLook(seat, scratch).applyPose(kFacingDraw);
+    engine::Node* head = figure.child("Head");
+    figure.position = headAt - (head ? head->position : engine::Vec2{});
+}
+
+void buildCandidate(engine::AnimationPlayer& player, const std::string& animation,
+                    engine::Node& figure, int pair, int n, engine::Node* label) {
+    engine::Animation& a = player.animation(animation);
+    a.clearTracks();
+    a.length = 4 * kCandidateSlot;
+    const double start = (n - 1) * kCandidateSlot;
+    if (label) {
+        const int i = a.addTrack(label->path(), "modulate");
+        auto& t = a.tracks[static_cast<std::size_t>(i)];
+        t.insertKey(0, engine::Color::white());
+        t.insertKey(start, engine::Color::white());
+        t.insertKey(start + 0.2, kLit);
+        t.insertKey(start + 1.1, kLit);
+        t.insertKey(start + 1.3, engine::Color::white());
+        t.insertKey(a.length, engine::Color::white());
+    }
+    engine::AnimationPlayer scratch;
+    SeatFigure seat;
+    seat.figure = &figure;
+    seat.pair = pair;
+    engine::Animation sign;
+    if (OpponentLook(seat, scratch).buildSign(n, kFacingDraw, sign)) appendShifted(sign, a, start);
+}
+
+void dressPreviewPartner(engine::Node& figure, engine::Vec2 headAt, double scale) {
+    dressPartner(figure);
+    figure.scale = {scale, scale};
+    engine::Node* head = figure.child("Head");
+    figure.position = headAt - (head ? head->position : engine::Vec2{}) * scale;
+}
+
+void buildSidePreview(engine::AnimationPlayer& player, engine::Node& figure, int n) {
+    engine::AnimationPlayer scratch;
+    for (int k = 1; k <= 4; ++k) scratch.animation("Signe" + std::to_string(k)).length = 1.2;
+    PartnerLook look(figure, scratch);
+    look.applyPose(1);
+    const std::string name = "Signe" + std::to_string(n);
+    look.playSign(n, 1);
+    scratch.stop();
+    engine::Animation& a = player.animation(name);
+    a.clearTracks();
+    a.length = 1.2;
+    appendShifted(scratch.animation(name), a, 0);
+}
+
+}  // namespace zibs::look

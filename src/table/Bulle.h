@@ -24,6 +24,8 @@ class Bulle : public engine::Control {
 
   private:
     void showOver(int speaker, BubbleKind kind);
+    // Where the bubble's corner goes for a speaker whose head is at `head`.
+    engine::Vec2 placeOver(int speaker, engine::Vec2 head) const;
     void settle(int speaker, BubbleKind kind, bool right, int& score1, int& score2);
 
     GameTable* table_ = nullptr;

@@ -24,7 +24,10 @@ namespace lk = zibs::look;
 constexpr Vec2 kAnchor[lk::kPairs] = {{83, 165},  {122, 80},  {62, 170},  {112, 85},  {107, 130},
                                       {112, 110}, {107, 95},  {170, 198}, {170, 122}, {135, 99},
                                       {82, 105},  {146, 136}, {114, 125}, {153, 119}, {26, 122}};
-constexpr Vec2 kPartnerAnchor{512, 92};
+// The partner sits further away, a little smaller, with its chin above the dealt cards
+// that it holds up before its chest.
+constexpr Vec2 kPartnerOrigin{512, 84};
+constexpr double kPartnerScale = 0.85;
 // The head sits this far below the centre of its picture.
 constexpr Vec2 kHeadDrop{0, 6};
 constexpr double kPropCell = 96;
@@ -421,7 +424,7 @@ std::vector<PartnerUse> partnerUses(const std::string& part) {
 }
 
 void addPartnerParts(std::vector<Job>& jobs) {
-    const Vec2 origin = kPartnerAnchor + kHeadDrop;
+    const Vec2 origin = kPartnerOrigin;
     for (const lk::PartDef& d : lk::partnerParts()) {
         const std::string file = "Partenaire-" + d.name + ".png";
         if (d.name == "Main") {
@@ -447,8 +450,9 @@ void addPartnerParts(std::vector<Job>& jobs) {
                                 if (u.variant == 1 && d.name == "Mouth") view.mouth = 1;
                                 const PartState place = partnerState(d.name, u.pose);
                                 c.inCell(u.frame, d.frames, cellW, cellH, [&] {
-                                    drawPlaced(c, false, place, origin,
-                                               [&](Vec2 o) { paintHead(c, partner(), view, o); });
+                                    drawPlaced(c, false, place, origin, [&](Vec2 o) {
+                                        paintHead(c, partner(), view, o, kPartnerScale);
+                                    });
                                 });
                             }
                         }});
@@ -458,14 +462,14 @@ void addPartnerParts(std::vector<Job>& jobs) {
 }  // namespace
 
 void paintPartnerHeadSheet(const Canvas& c) {
-    const Vec2 origin = kPartnerAnchor + kHeadDrop;
+    const Vec2 origin = kPartnerOrigin;
     for (int pose : {int(lk::TowardSeat1), int(lk::FacingHuman), int(lk::TowardSeat3)}) {
         const int hf = partnerHeadFrame(pose);
         Pose view = partnerView(hf);
         view.show = partnerComponents("Head", hf);
         c.inCell(hf, 3, 180, 200, [&] {
             drawPlaced(c, false, partnerState("Head", pose), origin,
-                       [&](Vec2 o) { paintHead(c, partner(), view, o); });
+                       [&](Vec2 o) { paintHead(c, partner(), view, o, kPartnerScale); });
         });
     }
 }

@@ -20,15 +20,35 @@ void appendShifted(const engine::Animation& from, engine::Animation& to, double 
     }
 }
 
+// The table nodes some signs move, stood in for inside the preview's figure: pair 9's
+// nodding heads as they are at the table, the body and the arm as empty nodes.
+void addStandIns(engine::Node& figure) {
+    figure.add<engine::Node>("Corps").hide();
+    figure.add<engine::Node>("Bras").hide();
+    for (int index : {1, 2}) figure.addChild(buildExtraHead(1, index));
+}
+
+SeatFigure previewSeat(engine::Node& figure, int pair) {
+    SeatFigure seat;
+    seat.figure = &figure;
+    seat.pair = pair;
+    seat.tableNode = [&figure](const std::string& name) -> engine::Node* {
+        if (name == "@Corps") return figure.child("Corps");
+        if (name == "@Bras") return figure.child("Bras");
+        if (name == "@Head1") return figure.child("Head911");
+        if (name == "@Head2") return figure.child("Head912");
+        return nullptr;
+    };
+    return seat;
+}
+
 }  // namespace
 
 void dressPreviewFigure(engine::Node& figure, int pair, engine::Vec2 headAt) {
     dressFigure(figure, pair, 1);
+    addStandIns(figure);
     engine::AnimationPlayer scratch;
-    SeatFigure seat;
-    seat.figure = &figure;
-    seat.pair = pair;
-    OpponentLook(seat, scratch).applyPose(kFacingDraw);
+    OpponentLook(previewSeat(figure, pair), scratch).applyPose(kFacingDraw);
     engine::Node* head = figure.child("Head");
     figure.position = headAt - (head ? head->position : engine::Vec2{});
 }
@@ -50,11 +70,9 @@ void buildCandidate(engine::AnimationPlayer& player, const std::string& animatio
         t.insertKey(a.length, engine::Color::white());
     }
     engine::AnimationPlayer scratch;
-    SeatFigure seat;
-    seat.figure = &figure;
-    seat.pair = pair;
     engine::Animation sign;
-    if (OpponentLook(seat, scratch).buildSign(n, kFacingDraw, sign)) appendShifted(sign, a, start);
+    if (OpponentLook(previewSeat(figure, pair), scratch).buildSign(n, kFacingDraw, sign))
+        appendShifted(sign, a, start);
 }
 
 void dressPreviewPartner(engine::Node& figure, engine::Vec2 headAt, double scale) {

@@ -15,6 +15,8 @@ engine::Node* OpponentLook::target(const std::string& name) const {
 }
 
 XY OpponentLook::poseValue(int pose, const Setting& s) const {
+    if (s.part == "Head" && s.prop == Prop::Frame)
+        return {static_cast<double>(seat_.headFrames[static_cast<std::size_t>(pose)])};
     if (!seat_.mirrored) return s.v;
     for (const SeatException& e : seat3PoseExceptions()) {
         if (e.pair == seat_.pair && (e.pose == pose || e.pose == -1) && e.part == s.part &&

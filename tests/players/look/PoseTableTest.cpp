@@ -212,3 +212,23 @@ TEST(PoseTable, PairTwelveKeepsTheEyesScaleOfTheThirdPose) {
     f.look->applyPose(3);
     EXPECT_EQ(f.part("Eyes").scale, (engine::Vec2{0.8, 0.8}));
 }
+
+// Another screen's figures may order their head frames otherwise: the poses show its
+// frames and the signs that go by the head frame read them in its order.
+TEST(PoseTable, AnotherHeadFrameOrder) {
+    LookFixture f(3, 1);
+    SeatFigure s;
+    s.figure = f.figure;
+    s.pair = 3;
+    s.headFrames = {1, 2, 0};
+    OpponentLook look(s, f.signs);
+    look.applyPose(1);
+    EXPECT_EQ(look.headPose(), 0);
+    ASSERT_TRUE(look.playSign(3, 1));
+    const auto& mouth = f.signs.animation("Signe3").tracks.at(0);
+    EXPECT_TRUE(mouth.keys.empty());  // the turned pose's mouth sign has no keys
+    look.applyPose(3);
+    EXPECT_EQ(look.headPose(), 1);
+    ASSERT_TRUE(look.playSign(3, 3));
+    EXPECT_EQ(f.signs.animation("Signe3").tracks.at(0).keys.size(), 3u);
+}

@@ -1,5 +1,7 @@
 #include "players/look/SignPreviews.h"
 
+#include <algorithm>
+
 #include "players/look/FigureBuilder.h"
 #include "players/look/OpponentLook.h"
 #include "players/look/PartnerLook.h"
@@ -23,9 +25,33 @@ void appendShifted(const engine::Animation& from, engine::Animation& to, double 
 // The table nodes some signs move, stood in for inside the preview's figure: pair 9's
 // nodding heads as they are at the table, the body and the arm as empty nodes.
 void addStandIns(engine::Node& figure) {
-    figure.add<engine::Node>("Corps").hide();
-    figure.add<engine::Node>("Bras").hide();
+    figure.add<engine::Node>("TableBody").hide();
+    figure.add<engine::Node>("TableArm").hide();
     for (int index : {1, 2}) figure.addChild(buildExtraHead(1, index));
+}
+
+// Parts that rest on the table, hidden by its top at the table: the preview has no table,
+// so it shows them only while a sign moves them.
+constexpr double kBelowTheHead = 100;
+bool restsOnTheTable(const engine::Node& figure, const engine::Node& part) {
+    const engine::Node* head = figure.child("Head");
+    return head && &part != head && part.position.y - head->position.y > kBelowTheHead;
+}
+
+void showWhileMoved(engine::Node& figure, const engine::Animation& sign, engine::Animation& into,
+                    double start) {
+    for (const auto& c : figure.children()) {
+        if (!restsOnTheTable(figure, *c)) continue;
+        const std::string path = c->path();
+        const bool moved = std::any_of(sign.tracks.begin(), sign.tracks.end(),
+                                       [&](const engine::Track& t) { return t.path == path; });
+        if (!moved) continue;
+        auto& t = into.tracks[static_cast<std::size_t>(
+            into.addTrack(path, "visible", engine::UpdateMode::Discrete))];
+        t.insertKey(0, false);
+        t.insertKey(start, true);
+        t.insertKey(start + kCandidateSlot - 0.05, false);
+    }
 }
 
 SeatFigure previewSeat(engine::Node& figure, int pair) {
@@ -33,8 +59,8 @@ SeatFigure previewSeat(engine::Node& figure, int pair) {
     seat.figure = &figure;
     seat.pair = pair;
     seat.tableNode = [&figure](const std::string& name) -> engine::Node* {
-        if (name == "@Corps") return figure.child("Corps");
-        if (name == "@Bras") return figure.child("Bras");
+        if (name == "@Corps") return figure.child("TableBody");
+        if (name == "@Bras") return figure.child("TableArm");
         if (name == "@Head1") return figure.child("Head911");
         if (name == "@Head2") return figure.child("Head912");
         return nullptr;
@@ -51,6 +77,8 @@ void dressPreviewFigure(engine::Node& figure, int pair, engine::Vec2 headAt) {
     OpponentLook(previewSeat(figure, pair), scratch).applyPose(kFacingDraw);
     engine::Node* head = figure.child("Head");
     figure.position = headAt - (head ? head->position : engine::Vec2{});
+    for (const auto& c : figure.children())
+        if (restsOnTheTable(figure, *c)) c->hide();
 }
 
 void buildCandidate(engine::AnimationPlayer& player, const std::string& animation,
@@ -71,8 +99,10 @@ void buildCandidate(engine::AnimationPlayer& player, const std::string& animatio
     }
     engine::AnimationPlayer scratch;
     engine::Animation sign;
-    if (OpponentLook(previewSeat(figure, pair), scratch).buildSign(n, kFacingDraw, sign))
+    if (OpponentLook(previewSeat(figure, pair), scratch).buildSign(n, kFacingDraw, sign)) {
         appendShifted(sign, a, start);
+        showWhileMoved(figure, sign, a, start);
+    }
 }
 
 void dressPreviewPartner(engine::Node& figure, engine::Vec2 headAt, double scale) {

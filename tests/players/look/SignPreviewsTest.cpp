@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/AnimationPlayer.h"
+#include "engine/Canvas.h"
 #include "players/look/SignPreviews.h"
+#include "services/App.h"
 #include "support/TableFixture.h"
 
 namespace {
@@ -43,4 +47,25 @@ TEST(SignPreviews, ThePopupShowsTheTablesGestures) {
     f.tap("PopupSigne/Column/Grid/Signe1");
     f.run(0.3);
     EXPECT_TRUE(f.node("PopupSigne/Column/Grid/Signe1/Figure/Main")->visible());
+}
+
+// Pictures for people to look at: the opponents' page of two pairs at the height of each
+// candidate sign.
+TEST(SignPreviews, PicturesOfTheCandidates) {
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::Canvas canvas(zibs::appInfo());
+    for (int pair : {8, 11}) {
+        TableFixture f;
+        f.open(0, pair);
+        for (int n = 1; n <= 4; ++n) {
+            for (int k = 1; k <= 4; ++k)
+                f.as<engine::AnimationPlayer>("PopupSigne/Animations/Signe" + std::to_string(k))
+                    ->play("Perso" + std::to_string(pair));
+            f.run((n - 1) * zibs::look::kCandidateSlot + 0.3, 0.025);
+            canvas.render(f.tree.root());
+            EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-pair" +
+                                       std::to_string(pair) + "-sign" + std::to_string(n) +
+                                       ".png"));
+        }
+    }
 }

@@ -2,6 +2,8 @@
 #include "players/SeatLook.h"
 #include "players/look/OpponentLook.h"
 #include "players/look/PartnerLook.h"
+#include "services/ConfigManager.h"
+#include "services/Services.h"
 #include "table/GameTable.h"
 #include "table/rules/OpponentProfile.h"
 
@@ -13,7 +15,8 @@ namespace {
 // head nodes of that side.
 look::SeatFigure tableSeat(GameTable& table, int seat) {
     look::SeatFigure s;
-    s.pair = table.adversaire;
+    // The controllers make their looks before the table has read its pair.
+    s.pair = checkedPair(config(table).adversaire.whole());
     s.mirrored = seat == 3;
     s.figure = table.find(figureNodeName(s.pair, seat));
     const std::string side = seat == 3 ? "Droite" : "Gauche";

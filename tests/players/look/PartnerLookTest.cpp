@@ -109,4 +109,10 @@ TEST(TableLook, LooksOfTheTablesSeats) {
     }
     EXPECT_TRUE(t.node("Scene/Player51")->visible());
     EXPECT_TRUE(t.node("Scene/Player53")->visible());
+    // The controllers make their looks before the table root has read its pair.
+    t.table().adversaire = 0;
+    t.node("Scene/Player51")->hide();
+    zibs::makeTableLook(t.table(), 1, signs)->applyPose(1);
+    EXPECT_TRUE(t.node("Scene/Player51")->visible());
+    EXPECT_FALSE(t.node("Scene/Player01")->visible());
 }

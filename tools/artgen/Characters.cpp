@@ -189,7 +189,9 @@ Character inspector() {
     c.hat = Hat::Fedora;
     c.hatColour = hex(0x6a6a72);
     c.hatAccent = hex(0x22222a);
-    c.hairColour = hex(0x3a3028);
+    // Ginger brows, bushy enough to show under the brim when they lift.
+    c.hairColour = hex(0xa8582a);
+    c.browWeight = 6.5;
     c.moustache = Moustache::Pencil;
     c.facialHair = hex(0x3a3028);
     c.glasses = Glasses::Monocle;

@@ -1,5 +1,7 @@
 #include "table/Bulle.h"
 
+#include <algorithm>
+
 #include "engine/AnimationPlayer.h"
 #include "engine/Label.h"
 #include "engine/Require.h"
@@ -38,12 +40,21 @@ void Bulle::ready() {
     text_ = &engine::require<engine::Label>(*this, "Texte");
 }
 
+engine::Vec2 Bulle::placeOver(int speaker, engine::Vec2 head) const {
+    // The call buttons stand in two columns between the figures, from x 216 to 386 and
+    // from 638 to 808, below y 85: a bubble goes over its speaker's head beside them, and
+    // the partner's at the window's top edge, up to the right of its head, over the top bar.
+    constexpr double kLeftRoom = 214;
+    constexpr double kTop = 4;
+    const double w = size.x;
+    if (speaker == 2) return {head.x + 36, kTop};
+    const double y = std::max(kTop, head.y - 150);
+    if (speaker == 1) return {std::min(head.x - 20, kLeftRoom - w), y};
+    return {std::max(1024 - kLeftRoom, head.x + 20 - w), y};
+}
+
 void Bulle::showOver(int speaker, BubbleKind kind) {
-    engine::Vec2 at = table_->head(speaker).globalTransform().origin;
-    engine::Vec2 offset = speaker == 1   ? engine::Vec2{60, -50}
-                          : speaker == 2 ? engine::Vec2{40, -80}
-                                         : engine::Vec2{-260, -50};
-    position = at + offset;
+    position = placeOver(speaker, table_->head(speaker).globalTransform().origin);
     image_->flipH = speaker == 3;
     text_->text = localText(*this, bubbleKey(kind));
     if (kind == BubbleKind::M) audio(*this).play("Mmmhhh");
@@ -81,6 +92,8 @@ engine::Task Bulle::bulle(int speaker, BubbleKind kind, bool right, bool show) {
     }
     bool side1 = speaker == 0 || speaker == 2;
     audio(*this).play(side1 && right ? "Win" : "Loose");
+    // The bubble is drawn over the top bar, so it would lie over the popup too.
+    hide();
     t.nodes().popup->pop(speaker, kind, right, score1, score2, t.adversaire);
 }
 

@@ -21,6 +21,8 @@ class Bulle : public engine::Control {
     engine::Task bulle(int speaker, BubbleKind kind, bool right, bool show);
 
     void ready() override;
+    // Where the bubble's corner goes for a speaker whose head is at `head`.
+    engine::Vec2 placeOver(int speaker, engine::Vec2 head) const;
 
   private:
     void showOver(int speaker, BubbleKind kind);

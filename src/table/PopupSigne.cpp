@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
+#include "players/look/SignPreviews.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
@@ -52,6 +53,7 @@ void PopupSigne::findParts() {
         for (const std::string& p :
              {candidateLabel(n), sideLabel(n), toggle(n), toggle(n) + "/Select", candidate(n)})
             paths.push_back(p);
+        paths.push_back(toggle(n) + "/Figure");
     }
     for (int p = 0; p < kPairCount; ++p) paths.push_back(figure(p));
     for (const std::string& p : paths) parts_.add(*this, p);
@@ -65,6 +67,7 @@ void PopupSigne::ready() {
         stepA = 0;
     }
     setText("Continuer/Continuer/Label", text("PopupSigneButton"));
+    makePreviews();
     parts_.as<engine::Button>("Fleche1").pressed.connect(lifetime(), [this] { TonSigne(); });
     parts_.as<engine::Button>("Fleche2").pressed.connect(lifetime(), [this] { MonSigne(); });
     for (int n = 1; n <= kSigns; ++n) {
@@ -75,6 +78,24 @@ void PopupSigne::ready() {
     }
     parts_.as<engine::AnimationPlayer>("Animations/Signes")
         .finished.connect(lifetime(), [this](const std::string&) { playPreview(markedSign()); });
+}
+
+// The figures make the very gestures of the table: the pair's candidate signs one after
+// the other, and the partner's four signs on the side's page.
+void PopupSigne::makePreviews() {
+    constexpr double kPartnerScale = 0.8;
+    for (int p = 0; p < kPairCount; ++p) {
+        engine::Node& f = parts_[figure(p)];
+        look::dressPreviewFigure(f, p, f.position);
+    }
+    for (int n = 1; n <= kSigns; ++n) {
+        look::buildCandidate(parts_.as<engine::AnimationPlayer>(candidate(n)),
+                             "Perso" + std::to_string(stepA), parts_[figure(stepA)], stepA, n,
+                             &parts_[candidateLabel(n)]);
+        engine::Node& partner = parts_[toggle(n) + "/Figure"];
+        look::dressPreviewPartner(partner, partner.position, kPartnerScale);
+        look::buildSidePreview(parts_.as<engine::AnimationPlayer>("Animations/Signes"), partner, n);
+    }
 }
 
 const OpponentProfile& PopupSigne::profile() {

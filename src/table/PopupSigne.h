@@ -54,6 +54,7 @@ class PopupSigne : public engine::Popup {
     void drawOpponentsSign();
 
     void findParts();
+    void makePreviews();
 
     engine::NodeParts parts_;
     const OpponentProfile* profile_ = nullptr;

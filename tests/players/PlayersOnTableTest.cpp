@@ -97,10 +97,10 @@ struct PlayersTable : TableFixture {
     int score(int side) { return data().whole(side == 1 ? "TrainingScore1" : "TrainingScore2"); }
     // The seat whose head the bubble stands over.
     int bubbleSeat() {
-        const engine::Vec2 offsets[] = {{}, {60, -50}, {40, -80}, {-260, -50}};
-        engine::Vec2 at = node("Bulle")->position;
+        auto& bulle = *as<zibs::Bulle>("Bulle");
+        engine::Vec2 at = bulle.position;
         for (int seat = 1; seat <= 3; ++seat) {
-            engine::Vec2 want = table().head(seat).globalTransform().origin + offsets[seat];
+            engine::Vec2 want = bulle.placeOver(seat, table().head(seat).globalTransform().origin);
             if (std::abs(at.x - want.x) < 1e-6 && std::abs(at.y - want.y) < 1e-6) return seat;
         }
         return 0;

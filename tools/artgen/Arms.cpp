@@ -1,11 +1,17 @@
+#include <cmath>
+
 #include "Bodies.h"
 #include "Outfit.h"
+#include "table/rules/FigureArt.h"
 
 namespace artgen {
 
 namespace {
 
-constexpr double kArm = 160;
+constexpr double kUpperArm = 84;
+constexpr double kForearm = 78;
+// Where the hand holds the dealt cards, which stand in it, from the cards' landing point.
+constexpr Vec2 kGrip{12, 10};
 
 struct ArmPose {
     Vec2 shoulder;
@@ -18,6 +24,32 @@ ArmPose restPose() {
 }
 ArmPose holdPose() {
     return {{-4, -56}, {-30, 26}, {34, -6}};
+}
+
+// The elbow between shoulder and hand, hanging below the line between them.
+Vec2 elbowFor(Vec2 shoulder, Vec2 hand) {
+    const Vec2 d = hand - shoulder;
+    const double len = d.length();
+    if (len >= kUpperArm + kForearm - 1 || len < 1)
+        return shoulder + d * (kUpperArm / (kUpperArm + kForearm));
+    const double a = (kUpperArm * kUpperArm - kForearm * kForearm + len * len) / (2 * len);
+    const double h = std::sqrt(std::max(0.0, kUpperArm * kUpperArm - a * a));
+    const Vec2 mid = shoulder + d * (a / len);
+    const Vec2 perp{-d.y / len, d.x / len};
+    const Vec2 one = mid + perp * h, other = mid - perp * h;
+    return one.y > other.y ? one : other;
+}
+
+// The arm holding the pair's dealt cards where they land (the left seat's drawing; the
+// right seat shows it mirrored).
+ArmPose holdPoseFor(int sheet, int frame) {
+    ArmPose p = holdPose();
+    for (const zibs::FigureArtRow& r : zibs::figureArtRows()) {
+        if (r.bodySheet != sheet || r.bodyFrame != frame) continue;
+        p.hand = Vec2{r.card.x - r.leftArm.x, r.card.y - r.leftArm.y} + kGrip;
+        p.elbow = elbowFor(p.shoulder, p.hand);
+    }
+    return p;
 }
 
 // A limb segment: an ink stroke under a coloured stroke, with a light line.
@@ -95,7 +127,6 @@ void arm(const Canvas& c, const Outfit& o, const ArmPose& p, bool holding) {
     if (o.garment == Garment::Stripes) stripes(c, p.elbow, p.hand, 34, o.main);
     c.shape([&] { c.ellipse(p.elbow.x, p.elbow.y, 19, 19); }, Style{sleeve, 0, 0, 0, 0});
     cuff(c, p.elbow, p.hand, o);
-    if (holding) paintCardFan(c, p.hand.x + 10, p.hand.y - 10, 1.25, 0.15);
     hand(c, p.hand, o, holding);
 }
 
@@ -115,20 +146,19 @@ void paintArmSheet(const Canvas& c, int sheet) {
     for (int f = 0; f < 8; ++f) {
         const Outfit o = outfitOf(sheet, f);
         c.inCell(2 * f, 16, kArm, kArm, [&] { arm(c, o, restPose(), false); });
-        c.inCell(2 * f + 1, 16, kArm, kArm, [&] { arm(c, o, holdPose(), true); });
+        c.inCell(2 * f + 1, 16, kArm, kArm, [&] { arm(c, o, holdPoseFor(sheet, f), true); });
     }
 }
 
 void paintChampionArms(const Canvas& c) {
     const Outfit o = outfitOf(2, 7);
     for (int f = 0; f < 2; ++f) {
-        ArmPose p = f == 0 ? restPose() : holdPose();
-        p.hand = p.hand - Vec2{16, 0};
+        ArmPose p = f == 0 ? restPose() : holdPoseFor(2, 7);
+        if (f == 0) p.hand = p.hand - Vec2{16, 0};
         c.inCell(f, 2, kArm, kArm, [&] {
             segment(c, p.shoulder, p.elbow, 42, o.main);
             segment(c, p.elbow, p.hand, 32, o.skin);
             c.shape([&] { c.ellipse(p.elbow.x, p.elbow.y, 19, 19); }, Style{o.main, 0, 0, 0, 0});
-            if (f == 1) paintCardFan(c, p.hand.x + 16, p.hand.y - 16, 1.25, 0.15);
             glove(c, p.hand, f == 1);
         });
     }

@@ -86,6 +86,29 @@ struct Character {
     Rgb glow = Rgb::hex(0x49e0ff);
 };
 
+// The components of a head that can be drawn apart, so that a figure's face parts can be
+// separate pictures over a head drawn without them.
+namespace component {
+enum : unsigned {
+    EarL = 1u << 0,
+    EarR = 1u << 1,
+    EyeL = 1u << 2,
+    EyeR = 1u << 3,
+    BrowL = 1u << 4,
+    BrowR = 1u << 5,
+    Nose = 1u << 6,
+    Mouth = 1u << 7,
+    Moustache = 1u << 8,
+    Glasses = 1u << 9,
+    Hat = 1u << 10,
+    Hair = 1u << 11,
+    Beard = 1u << 12,
+    Skin = 1u << 13,  // neck, skin, cheeks and everything not named above
+    Pompom = 1u << 14,
+    All = ~0u,
+};
+}
+
 // How the head is held for one picture.
 struct Pose {
     double yaw = 0;
@@ -93,6 +116,10 @@ struct Pose {
     Vec2 gaze{0, 0};  // pupils' offset, -1..1
     Mood mood = Mood::Neutral;
     bool thinking = false;
+    unsigned show = component::All;
+    int eyes = 0;   // 0 open, 1 shut, 2 glancing aside, 3 wide
+    int mouth = 0;  // 0 the character's, 1 wide open, 2 pursed
+    int brows = 0;  // 0 resting, 1 raised
 };
 
 }  // namespace artgen

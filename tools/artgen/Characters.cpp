@@ -189,7 +189,9 @@ Character inspector() {
     c.hat = Hat::Fedora;
     c.hatColour = hex(0x6a6a72);
     c.hatAccent = hex(0x22222a);
-    c.hairColour = hex(0x3a3028);
+    // Ginger brows, bushy enough to show under the brim when they lift.
+    c.hairColour = hex(0xa8582a);
+    c.browWeight = 6.5;
     c.moustache = Moustache::Pencil;
     c.facialHair = hex(0x3a3028);
     c.glasses = Glasses::Monocle;
@@ -231,12 +233,12 @@ Character spyBeanie() {
     c.mouth = Mouth::Flat;
     return c;
 }
-Character spyFedora() {
+Character spyBeanie2() {
     Character c;
     c.skin = hex(0xdcae88);
-    c.hat = Hat::Fedora;
+    c.hat = Hat::Beanie;
     c.hatColour = hex(0x3a3440);
-    c.hatAccent = hex(0x14121a);
+    c.hatAccent = hex(0xd04a3a);
     c.hair = Hair::Slick;
     c.hairColour = hex(0x14121a);
     c.moustache = Moustache::Pencil;
@@ -457,7 +459,7 @@ Character opponent(int pair, int seat) {
     const Maker cast[kPairCount][2] = {
         {cafeBeret, cafeCap},      {captain, deckhand},          {bikerBandana, bikerBald},
         {prodigyBoy, prodigyGirl}, {mentalist, conjurer},        {sleuth, inspector},
-        {robotBox, robotDome},     {spyBeanie, spyFedora},       {grannyBun, grannyPerm},
+        {robotBox, robotDome},     {spyBeanie, spyBeanie2},      {grannyBun, grannyPerm},
         {dealer, hustler},         {grandpaBald, grandpaFisher}, {clerk, manager},
         {gamerHeadset, gamerCap},  {rockerMohawk, rockerSpiky},  {championBand, championTail}};
     return cast[pair][seat == 3 ? 1 : 0]();

@@ -42,16 +42,18 @@ void oneEye(const HeadContext& h, int side) {
     const double s = h.scale();
     const Vec2 p = h.screen(theta, kEyePhi, 1);
     const EyeStyle style = h.ch.eyes;
-    const double big = style == EyeStyle::Wide ? 1.2 : 1.0;
+    const double big = (style == EyeStyle::Wide ? 1.2 : 1.0) * (h.pose.eyes == 3 ? 1.3 : 1.0);
     const double rx = 10.5 * big * squash(f) * s;
     const double ry = 12.5 * big * s;
-    if (h.pose.mood == Mood::Happy && style != EyeStyle::Led) {
+    if ((h.pose.mood == Mood::Happy || h.pose.eyes == 1) && style != EyeStyle::Led) {
         cairo_new_path(h.c.cr());
         cairo_arc(h.c.cr(), p.x, p.y + 3 * s, rx * 0.9, kPi + 0.25, 2 * kPi - 0.25);
         h.c.stroke(kInk, 4 * s + 0.5);
         return;
     }
-    const Vec2 look{h.pose.gaze.x + std::sin(h.pose.yaw) * 0.5, h.pose.gaze.y};
+    const Vec2 look = h.pose.eyes == 2
+                          ? Vec2{1, 0.1}
+                          : Vec2{h.pose.gaze.x + std::sin(h.pose.yaw) * 0.5, h.pose.gaze.y};
     if (style == EyeStyle::Dots) {
         const Vec2 d = p + Vec2{look.x * 3 * s, look.y * 3 * s};
         h.c.shape([&] { h.c.ellipse(d.x, d.y, 5.5 * squash(f) * s, 7.5 * s); },
@@ -81,7 +83,8 @@ void oneEye(const HeadContext& h, int side) {
 void oneBrow(const HeadContext& h, int side) {
     const double frown = h.ch.brows + (h.pose.mood == Mood::Sad ? -1.0 : 0.0);
     const double raise = h.pose.thinking && side > 0 ? 0.08 : 0.0;
-    const double base = 0.33 + raise + (h.pose.mood == Mood::Happy ? 0.04 : 0.0);
+    const double base =
+        0.33 + raise + (h.pose.mood == Mood::Happy ? 0.04 : 0.0) + (h.pose.brows == 1 ? 0.1 : 0.0);
     std::vector<Vec3> pts;
     for (int i = 0; i <= 4; ++i) {
         const double t = i / 4.0;
@@ -183,6 +186,8 @@ void openMouth(const HeadContext& h, Mouth kind, double w) {
 }
 
 Mouth mouthFor(const HeadContext& h) {
+    if (h.pose.mouth == 1) return Mouth::Open;
+    if (h.pose.mouth == 2) return Mouth::Flat;
     if (h.pose.thinking) return Mouth::Flat;
     if (h.pose.mood == Mood::Happy && h.ch.mouth != Mouth::Gold) return Mouth::Grin;
     if (h.pose.mood == Mood::Sad) return Mouth::Smile;
@@ -352,17 +357,20 @@ void earring(const HeadContext& h) {
 }  // namespace
 
 void drawFace(const HeadContext& h) {
-    cheeks(h);
-    wrinkles(h);
-    nose(h);
-    mouth(h);
-    moustache(h);
-    oneEye(h, -1);
-    oneEye(h, 1);
-    oneBrow(h, -1);
-    oneBrow(h, 1);
-    glasses(h);
-    earring(h);
+    namespace k = component;
+    if (h.shows(k::Skin)) {
+        cheeks(h);
+        wrinkles(h);
+    }
+    if (h.shows(k::Nose)) nose(h);
+    if (h.shows(k::Mouth)) mouth(h);
+    if (h.shows(k::Moustache)) moustache(h);
+    if (h.shows(k::EyeL)) oneEye(h, -1);
+    if (h.shows(k::EyeR)) oneEye(h, 1);
+    if (h.shows(k::BrowL)) oneBrow(h, -1);
+    if (h.shows(k::BrowR)) oneBrow(h, 1);
+    if (h.shows(k::Glasses)) glasses(h);
+    if (h.shows(k::Skin)) earring(h);
 }
 
 }  // namespace artgen

@@ -196,8 +196,8 @@ void deerstalker(const HeadContext& h) {
 
 void beanie(const HeadContext& h) {
     const Vec3 sk = h.skull.radii;
+    (void)sk;
     capShell(h, 7, 0.22, h.ch.hatColour, h.ch.hatColour.shade(0.2), 0.42);
-    sphereAt(h, {0, sk.y + 14, -4}, {15, 14, 15}, h.ch.hatAccent);
 }
 
 void bandana(const HeadContext& h) {
@@ -271,6 +271,14 @@ void headphones(const HeadContext& h) {
 }
 
 }  // namespace
+
+Vec3 pompomCentre(const HeadContext& h) {
+    return {0, h.skull.radii.y + 14, -4};
+}
+
+void drawPompom(const HeadContext& h) {
+    if (h.ch.hat == Hat::Beanie) sphereAt(h, pompomCentre(h), {15, 14, 15}, h.ch.hatAccent);
+}
 
 void drawHat(const HeadContext& h) {
     switch (h.ch.hat) {

@@ -46,6 +46,7 @@ void drawEar(const HeadContext& h, int side) {
 
 void drawEars(const HeadContext& h, bool front) {
     for (int side = -1; side <= 1; side += 2) {
+        if (!h.shows(side < 0 ? component::EarL : component::EarR)) continue;
         const bool isFront = h.proj.facing({static_cast<double>(side), 0, 0}) > 0.3;
         if (isFront == front) drawEar(h, side);
     }
@@ -62,7 +63,7 @@ void drawSkin(const HeadContext& h) {
 }
 
 void drawBeard(const HeadContext& h) {
-    if (h.ch.beard == Beard::None) return;
+    if (h.ch.beard == Beard::None || !h.shows(component::Beard)) return;
     Shell beard;
     const Ellipsoid& j = h.jaw;
     const double grow = h.ch.beard == Beard::Full ? 7 : h.ch.beard == Beard::Stubble ? 0.8 : 4;
@@ -131,19 +132,21 @@ double HeadContext::moodSmile() const {
 
 void paintHead(const Canvas& c, const Character& ch, const Pose& pose, Vec2 origin, double scale) {
     const HeadContext h(c, ch, pose, origin, scale);
-    drawHairBehind(h);
-    drawNeck(h);
+    const bool skin = h.shows(component::Skin);
+    if (h.shows(component::Hair)) drawHairBehind(h);
+    if (skin) drawNeck(h);
     if (ch.robot != Robot::None) {
         drawRobotHead(h);
         return;
     }
     drawEars(h, false);
-    drawSkin(h);
+    if (skin) drawSkin(h);
     drawEars(h, true);
     drawBeard(h);
-    drawHair(h);
+    if (h.shows(component::Hair)) drawHair(h);
     drawFace(h);
-    drawHat(h);
+    if (h.shows(component::Hat)) drawHat(h);
+    if (h.shows(component::Pompom)) drawPompom(h);
 }
 
 }  // namespace artgen

@@ -26,6 +26,7 @@ struct HeadContext {
     double facing(double theta, double phi) const;
     double scale() const { return proj.scale(); }
     double moodSmile() const;
+    bool shows(unsigned parts) const { return (pose.show & parts) != 0; }
 };
 
 // Draws the whole head centred on origin.
@@ -36,6 +37,9 @@ void paintHead(const Canvas& c, const Character& ch, const Pose& pose, Vec2 orig
 void drawHairBehind(const HeadContext& h);
 void drawHair(const HeadContext& h);
 void drawHat(const HeadContext& h);
+// A beanie's pompom, drawn apart from the beanie so that it can bob.
+void drawPompom(const HeadContext& h);
+Vec3 pompomCentre(const HeadContext& h);
 void drawFace(const HeadContext& h);
 void drawRobotHead(const HeadContext& h);
 

@@ -7,9 +7,9 @@ namespace artgen {
 
 namespace {
 
-constexpr double kHeadW = 180;
-constexpr double kHeadH = 200;
 constexpr double kFaceCell = 120;
+
+}  // namespace
 
 Pose opponentPose(int frame) {
     Pose p;
@@ -28,11 +28,7 @@ Pose opponentPose(int frame) {
     return p;
 }
 
-void mirrored(const Canvas& c, bool mirror, const std::function<void()>& draw) {
-    Saved s(c);
-    if (mirror) cairo_scale(c.cr(), -1, 1);
-    draw();
-}
+namespace {
 
 // Two heads of a duo side by side, the second a little behind.
 void duo(const Canvas& c, const Character& left, const Character& right, Mood mood) {
@@ -49,26 +45,6 @@ void duo(const Canvas& c, const Character& left, const Character& right, Mood mo
 }
 
 }  // namespace
-
-void paintOpponentHeads(const Canvas& c, int pair, int seat) {
-    const Character ch = opponent(pair, seat);
-    for (int frame = 0; frame < 3; ++frame) {
-        c.inCell(frame, 3, kHeadW, kHeadH, [&] {
-            mirrored(c, seat == 3, [&] { paintHead(c, ch, opponentPose(frame), {0, 6}); });
-        });
-    }
-}
-
-void paintPartnerHeads(const Canvas& c) {
-    const Character ch = partner();
-    const double yaws[3] = {-1.05, 0, 1.05};
-    for (int frame = 0; frame < 3; ++frame) {
-        Pose p;
-        p.yaw = yaws[frame];
-        p.gaze = {frame == 1 ? 0.0 : (frame == 0 ? -0.6 : 0.6), 0};
-        c.inCell(frame, 3, kHeadW, kHeadH, [&] { paintHead(c, ch, p, {0, 6}); });
-    }
-}
 
 void paintOurFaces(const Canvas& c) {
     const Mood moods[3] = {Mood::Sad, Mood::Neutral, Mood::Happy};

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Character.h"
 
 namespace artgen {
 
-// Opponent head sheet, 3 frames of 180 x 200: facing the human, thinking,
-// turned toward the partner across the table. Seat 3 is drawn mirrored.
-void paintOpponentHeads(const Canvas& c, int pair, int seat);
-// Partner head sheet: toward seat 1, facing the human, toward seat 3.
-void paintPartnerHeads(const Canvas& c);
+// How an opponent holds its head for frame 0 (facing the human), 1 (thinking, the third
+// pose) and 2 (turned toward its partner across the table).
+Pose opponentPose(int frame);
 
 // Score faces, 120 x 120 frames of a duo: ours sad, neutral, happy; a pair's
 // happy, neutral, sad twice (frames 3 sad, 4 neutral, 5 happy).

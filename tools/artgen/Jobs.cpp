@@ -4,6 +4,7 @@
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
+#include "PartSheets.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -25,26 +26,23 @@ void addCardsAndTable(std::vector<Job>& jobs) {
 
 void addFigures(std::vector<Job>& jobs) {
     for (int pair = 0; pair < kPairCount; ++pair) {
-        for (int seat : {1, 3}) {
-            jobs.push_back(
-                {"Perso" + std::to_string(pair) + "-" + std::to_string(seat) + "-Head.png", 540,
-                 200, [pair, seat](const Canvas& c) { paintOpponentHeads(c, pair, seat); }});
-        }
         jobs.push_back({"Eux" + std::to_string(pair) + ".png", 720, 120,
                         [pair](const Canvas& c) { paintTheirFaces(c, pair); }});
     }
-    jobs.push_back({"Partenaire-Head.png", 540, 200, paintPartnerHeads});
+    addFigureParts(jobs);
+    jobs.push_back({"Partenaire-Head.png", 540, 200, paintPartnerHeadSheet});
     jobs.push_back({"Nous.png", 360, 120, paintOurFaces});
     jobs.push_back(
         {"CorpsGauche.png", 8 * 220, 300, [](const Canvas& c) { paintBodySheet(c, 1); }});
     jobs.push_back(
         {"CorpsGauche2.png", 8 * 220, 300, [](const Canvas& c) { paintBodySheet(c, 2); }});
-    jobs.push_back({"BrasGauche.png", 16 * 160, 160, [](const Canvas& c) { paintArmSheet(c, 1); }});
     jobs.push_back(
-        {"BrasGauche2.png", 16 * 160, 160, [](const Canvas& c) { paintArmSheet(c, 2); }});
-    jobs.push_back({"BrasGauche3.png", 2 * 160, 160, paintChampionArms});
+        {"BrasGauche.png", 16 * kArm, kArm, [](const Canvas& c) { paintArmSheet(c, 1); }});
+    jobs.push_back(
+        {"BrasGauche2.png", 16 * kArm, kArm, [](const Canvas& c) { paintArmSheet(c, 2); }});
+    jobs.push_back({"BrasGauche3.png", 2 * kArm, kArm, paintChampionArms});
     jobs.push_back({"CorpsFace.png", 240, 200, paintPartnerBody});
-    jobs.push_back({"BrasFace.png", 2 * 260, 120, paintPartnerArms});
+    jobs.push_back({"BrasFace.png", 2 * kPartnerArmW, kPartnerArmH, paintPartnerArms});
 }
 
 void addControls(std::vector<Job>& jobs) {

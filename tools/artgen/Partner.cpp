@@ -57,18 +57,18 @@ void paintPartnerBody(const Canvas& c) {
 void paintPartnerArms(const Canvas& c) {
     const Outfit o = outfitOf(0, 0);
     for (int f = 0; f < 2; ++f) {
-        c.inCell(f, 2, 260, 120, [&] {
+        c.inCell(f, 2, kPartnerArmW, kPartnerArmH, [&] {
             if (f == 0) {
                 forearm(c, {-118, -30}, {-36, 22}, o);
                 forearm(c, {118, -30}, {36, 22}, o);
                 partnerHand(c, {-32, 24}, o);
                 partnerHand(c, {32, 24}, o);
             } else {
-                forearm(c, {-118, -30}, {-22, 16}, o);
-                forearm(c, {118, -30}, {22, 16}, o);
-                paintCardFan(c, 0, 10, 1.7, 0);
-                partnerHand(c, {-18, 18}, o);
-                partnerHand(c, {18, 18}, o);
+                // The dealt cards land at y = 157, 105 above the arms' centre.
+                forearm(c, {-118, -30}, {-30, -78}, o);
+                forearm(c, {118, -30}, {30, -78}, o);
+                partnerHand(c, {-26, -82}, o);
+                partnerHand(c, {26, -82}, o);
             }
         });
     }

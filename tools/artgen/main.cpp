@@ -11,6 +11,7 @@
 
 #include "Jobs.h"
 #include "ListCheck.h"
+#include "PartSheets.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ void runJob(const artgen::Job& job, const std::filesystem::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--where") {
+        artgen::printWhereParts();
+        return 0;
+    }
     if (argc != 2) {
         std::cerr << "usage: artgen OUTPUT_FOLDER\n";
         return 2;

@@ -4,6 +4,7 @@
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
+#include "MenuArt.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -85,6 +86,7 @@ std::vector<Job> allJobs() {
     addFigures(jobs);
     addControls(jobs);
     addEffects(jobs);
+    addMenuArt(jobs);
     return jobs;
 }
 

@@ -13,8 +13,9 @@ Game::Game() : tree_(appInfo()), loader_(appInfo().scenes.string()) {
     // A screen that is not there is refused when it is asked for, so the player stays on
     // the screen they are on and can go on from there.
     tree_.setSceneCheck([this](const std::string& path) { return loader_.hasScene(path); });
-    tree_.setSceneFactory(
-        [this](const std::string& path) -> std::unique_ptr<engine::Node> { return loader_.load(path); });
+    tree_.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
+        return loader_.load(path);
+    });
 }
 
 std::string Game::firstScreen() {

@@ -18,8 +18,7 @@ constexpr Rgb kGold = Rgb::hex(0xffd23a);
 constexpr Rgb kWood = Rgb::hex(0x9a5a2c);
 
 // One card of the table's sheet, drawn centred on (x, y) at a scale and a turn.
-void card(const Canvas& c, int value, Suit suit, double x, double y, double scale,
-          double degrees) {
+void card(const Canvas& c, int value, Suit suit, double x, double y, double scale, double degrees) {
     static const std::unique_ptr<Canvas> sheet = [] {
         auto s = std::make_unique<Canvas>(9 * kCardW, 6 * kCardH);
         paintCardSheet(*s);
@@ -73,7 +72,8 @@ void paintIntroBackdrop(const Canvas& c) {
 void paintStudioMark(const Canvas& c) {
     const double w = c.width(), h = c.height();
     const Rgb orange = Rgb::hex(0xf28a1e);
-    c.shape([&] { c.roundedRect(30, 40, w - 60, h - 90, 60); }, Style{orange.shade(0.35), 4, 0, 0, 0});
+    c.shape([&] { c.roundedRect(30, 40, w - 60, h - 90, 60); },
+            Style{orange.shade(0.35), 4, 0, 0, 0});
     c.shape([&] { c.roundedRect(30, 30, w - 60, h - 90, 60); }, Style{orange, 4, 0.18, 0.25, 7});
     c.outlinedText("Plimo", w / 2, h / 2 - 22, 120, Rgb::hex(0xffffff), 5);
     c.shape([&] { starPath(c, w - 86, 78, 30, 13, 5); }, Style{kGold, 3, 0.2, 0.3, 3});
@@ -134,7 +134,8 @@ void paintMenuBackdrop(const Canvas& c) {
 template <class Emblem>
 void modeTile(const Canvas& c, const Rgb& colour, Emblem emblem) {
     const double w = c.width(), h = c.height();
-    c.shape([&] { c.roundedRect(5, 10, w - 10, h - 14, 26); }, Style{colour.shade(0.4), 3.5, 0, 0, 0});
+    c.shape([&] { c.roundedRect(5, 10, w - 10, h - 14, 26); },
+            Style{colour.shade(0.4), 3.5, 0, 0, 0});
     c.shape([&] { c.roundedRect(5, 4, w - 10, h - 14, 26); }, Style{colour, 3.5, 0.18, 0.25, 6});
     {
         Saved s(c);
@@ -154,8 +155,18 @@ void modeTile(const Canvas& c, const Rgb& colour, Emblem emblem) {
 void paintAdventureTile(const Canvas& c) {
     modeTile(c, Rgb::hex(0x3aa0c8), [&] {
         // A map with a dotted road to a flag.
-        c.shape([&] { c.polygon({{-70, -40}, {-24, -52}, {24, -40}, {70, -52}, {70, 44}, {24, 56}, {-24, 44}, {-70, 56}}); },
-                Style{Rgb::hex(0xf6e2b0), 3.5, 0.15, 0.2, 4});
+        c.shape(
+            [&] {
+                c.polygon({{-70, -40},
+                           {-24, -52},
+                           {24, -40},
+                           {70, -52},
+                           {70, 44},
+                           {24, 56},
+                           {-24, 44},
+                           {-70, 56}});
+            },
+            Style{Rgb::hex(0xf6e2b0), 3.5, 0.15, 0.2, 4});
         c.line({{-24, -52}, {-24, 44}}, Rgb::hex(0xc8a46a), 2);
         c.line({{24, -40}, {24, 56}}, Rgb::hex(0xc8a46a), 2);
         for (int i = 0; i < 7; ++i) {
@@ -164,14 +175,21 @@ void paintAdventureTile(const Canvas& c) {
             c.fill(Rgb::hex(0xd0343a));
         }
         c.line({{44, -30}, {44, 2}}, kInk, 3);
-        c.shape([&] { c.polygon({{44, -32}, {66, -24}, {44, -16}}); }, Style{Rgb::hex(0xe0343a), 2.5, 0.1, 0, 2});
+        c.shape(
+            [&] {
+                c.polygon({{44, -32}, {66, -24}, {44, -16}});
+            },
+            Style{Rgb::hex(0xe0343a), 2.5, 0.1, 0, 2});
     });
 }
 
 void paintChallengeTile(const Canvas& c) {
     modeTile(c, Rgb::hex(0xd0343a), [&] {
-        c.shape([&] { c.polygon({{-46, -52}, {46, -52}, {38, -4}, {14, 16}, {-14, 16}, {-38, -4}}); },
-                Style{kGold, 3.5, 0.22, 0.3, 5});
+        c.shape(
+            [&] {
+                c.polygon({{-46, -52}, {46, -52}, {38, -4}, {14, 16}, {-14, 16}, {-38, -4}});
+            },
+            Style{kGold, 3.5, 0.22, 0.3, 5});
         for (int side : {-1, 1}) {
             cairo_new_path(c.cr());
             cairo_arc(c.cr(), side * 46, -34, 16, side < 0 ? kPi * 0.5 : -kPi * 0.5,
@@ -183,7 +201,8 @@ void paintChallengeTile(const Canvas& c) {
             c.stroke(kGold, 4);
         }
         c.shape([&] { c.roundedRect(-10, 14, 20, 22, 3); }, Style{kGold.shade(0.15), 3, 0.2, 0, 2});
-        c.shape([&] { c.roundedRect(-34, 34, 68, 18, 5); }, Style{Rgb::hex(0x7a4420), 3, 0.2, 0.2, 2});
+        c.shape([&] { c.roundedRect(-34, 34, 68, 18, 5); },
+                Style{Rgb::hex(0x7a4420), 3, 0.2, 0.2, 2});
         c.shape([&] { starPath(c, 0, -24, 18, 8, 5); }, Style{Rgb::hex(0xffffff), 2.5, 0.1, 0, 2});
     });
 }
@@ -218,8 +237,11 @@ void paintInfoButton(const Canvas& c) {
 void paintRulesButton(const Canvas& c) {
     roundButton(c, Rgb::hex(0x8a44d0), [&] {
         for (int side : {-1, 1})
-            c.shape([&] { c.polygon({{0, -20}, {side * 30.0, -26}, {side * 30.0, 22}, {0, 28}}); },
-                    Style{kWhite, 3, 0.12, 0, 2});
+            c.shape(
+                [&] {
+                    c.polygon({{0, -20}, {side * 30.0, -26}, {side * 30.0, 22}, {0, 28}});
+                },
+                Style{kWhite, 3, 0.12, 0, 2});
         for (int i = 0; i < 3; ++i)
             for (int side : {-1, 1})
                 c.line({{side * 6.0, -10.0 + i * 12}, {side * 24.0, -14.0 + i * 12}},
@@ -230,8 +252,11 @@ void paintRulesButton(const Canvas& c) {
 void paintTutorialButton(const Canvas& c) {
     roundButton(c, Rgb::hex(0x1e9e8e), [&] {
         c.shape([&] { c.roundedRect(-18, -2, 36, 22, 6); }, Style{kInk.tint(0.2), 3, 0, 0.2, 2});
-        c.shape([&] { c.polygon({{0, -26}, {36, -10}, {0, 6}, {-36, -10}}); },
-                Style{Rgb::hex(0x3a3450), 3, 0.15, 0.25, 3});
+        c.shape(
+            [&] {
+                c.polygon({{0, -26}, {36, -10}, {0, 6}, {-36, -10}});
+            },
+            Style{Rgb::hex(0x3a3450), 3, 0.15, 0.25, 3});
         c.line({{28, -8}, {28, 18}}, kGold, 3);
         c.shape([&] { c.ellipse(28, 20, 5, 5); }, Style{kGold, 2, 0, 0.3, 1});
     });
@@ -239,8 +264,10 @@ void paintTutorialButton(const Canvas& c) {
 
 void paintAchievementsButton(const Canvas& c) {
     roundButton(c, Rgb::hex(0xf2a51e), [&] {
-        c.shape([&] { c.roundedRect(-30, -10, 60, 34, 5); }, Style{Rgb::hex(0x9a5a2c), 3, 0.2, 0.2, 3});
-        c.shape([&] { c.roundedRect(-32, -26, 64, 18, 8); }, Style{Rgb::hex(0xb8733a), 3, 0.15, 0.25, 3});
+        c.shape([&] { c.roundedRect(-30, -10, 60, 34, 5); },
+                Style{Rgb::hex(0x9a5a2c), 3, 0.2, 0.2, 3});
+        c.shape([&] { c.roundedRect(-32, -26, 64, 18, 8); },
+                Style{Rgb::hex(0xb8733a), 3, 0.15, 0.25, 3});
         c.shape([&] { c.roundedRect(-7, -14, 14, 16, 3); }, Style{kGold, 2.5, 0.2, 0.3, 2});
     });
 }
@@ -281,16 +308,21 @@ void paintOptionsButton(const Canvas& c) {
 
 void paintBadge(const Canvas& c) {
     const double w = c.width(), h = c.height();
-    c.shape([&] { c.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4); }, Style{Rgb::hex(0xe83a2a), 3, 0.2, 0.3, 3});
+    c.shape([&] { c.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4); },
+            Style{Rgb::hex(0xe83a2a), 3, 0.2, 0.3, 3});
     c.outlinedText("!", w / 2, h / 2 + 1, 30, kWhite, 2);
 }
 
 void paintAdvertButton(const Canvas& c) {
     paintButton(c, Rgb::hex(0xf0f0f0));
     const double cx = c.width() / 2.0, cy = c.height() / 2.0 - 4;
-    c.shape([&] { c.roundedRect(cx - 34, cy - 20, 68, 40, 8); }, Style{Rgb::hex(0x5a5a66), 3, 0, 0.2, 2});
-    c.shape([&] { c.polygon({{cx - 10, cy - 12}, {cx + 14, cy}, {cx - 10, cy + 12}}); },
-            Style{kWhite, 2.5, 0, 0, 1});
+    c.shape([&] { c.roundedRect(cx - 34, cy - 20, 68, 40, 8); },
+            Style{Rgb::hex(0x5a5a66), 3, 0, 0.2, 2});
+    c.shape(
+        [&] {
+            c.polygon({{cx - 10, cy - 12}, {cx + 14, cy}, {cx - 10, cy + 12}});
+        },
+        Style{kWhite, 2.5, 0, 0, 1});
 }
 
 void paintLivesHeart(const Canvas& c) {
@@ -306,38 +338,57 @@ void paintIcon(const Canvas& c) {
 
 // Pictures of the tutorial levels' lessons.
 void paintLessonCards(const Canvas& c) {
-    fourOfAKind(c, 7, c.width() / 2.0, c.height() / 2.0 - 12, 0.5, 14);
+    fourOfAKind(c, 7, c.width() / 2.0, c.height() / 2.0 - 26, 0.8, 14);
 }
 
-void callBubble(const Canvas& c, const std::string& word, const Rgb& colour, double size) {
+// A finger tapping: a hand pointing up, its tip at (x, y), with the rings of the tap.
+void tappingHand(const Canvas& c, double x, double y) {
+    for (int i = 1; i <= 2; ++i) {
+        cairo_new_path(c.cr());
+        c.ellipse(x, y, 12.0 + i * 11, 7.0 + i * 6);
+        c.stroke(Rgb::hex(0xffffff, 0.9 - i * 0.25), 4);
+    }
+    const Rgb skin = Rgb::hex(0xf6c8a0);
+    c.shape([&] { c.roundedRect(x - 9, y - 4, 18, 54, 9); }, Style{skin, 3.5, 0.12, 0.2, 2});
+    c.shape([&] { c.roundedRect(x - 12, y + 30, 50, 52, 18); }, Style{skin, 3.5, 0.15, 0.2, 3});
+    for (int i = 0; i < 3; ++i)
+        c.line({{x + 2.0 + i * 12, y + 34}, {x + 2.0 + i * 12, y + 46}}, skin.shade(0.35), 2.5);
+}
+
+// One of the table's call buttons, as the lesson points at it.
+void lessonButton(const Canvas& c, const Rgb& colour) {
     const double w = c.width(), h = c.height();
-    c.shape([&] { burstPath(c, w / 2, h / 2, h / 2 - 6, h / 2 - 22, 14, 3); },
-            Style{colour, 3.5, 0.18, 0.25, 5});
-    c.outlinedText(word, w / 2, h / 2, size, kWhite, 4);
+    {
+        Saved s(c);
+        cairo_translate(c.cr(), w / 2 - 110, 28);
+        const double bw = 220, bh = 86, r = (bh - 14) / 2;
+        c.shape([&] { c.roundedRect(0, 9, bw, bh - 13, r); },
+                Style{colour.shade(0.35), 3.5, 0, 0, 0});
+        c.shape([&] { c.roundedRect(0, 4, bw, bh - 16, r); }, Style{colour, 3.5, 0.15, 0.2, 5});
+        cairo_new_path(c.cr());
+        c.roundedRect(r * 0.4, 10, bw - r * 0.8, 24, 12);
+        c.fill(Rgb::hex(0xffffff, 0.3));
+    }
+    tappingHand(c, w / 2 + 40, 74);
+    (void)h;
 }
 
 void paintLessonSign(const Canvas& c) {
-    Pose pose;
-    pose.mood = Mood::Happy;
-    paintHead(c, player(), pose, {c.width() / 2.0 - 20, c.height() / 2.0 + 8}, 0.62);
-    const double x = c.width() / 2.0 + 56, y = c.height() / 2.0 - 10;
-    c.shape([&] { c.roundedRect(x - 14, y - 20, 28, 48, 12); }, Style{Rgb::hex(0xf2c09a), 3, 0.15, 0.2, 2});
-    for (int i = 0; i < 3; ++i)
-        c.line({{x + 22, y - 18.0 + i * 14}, {x + 38, y - 24.0 + i * 16}}, kGold, 4);
+    lessonButton(c, Rgb::hex(0x2f8ae0));
+}
+
+void paintLessonZib(const Canvas& c) {
+    lessonButton(c, Rgb::hex(0xf28a1e));
+}
+
+void paintLessonCounter(const Canvas& c) {
+    lessonButton(c, Rgb::hex(0xe0343a));
 }
 
 void paintLessonPartner(const Canvas& c) {
     Pose pose;
-    pose.gaze = {0, 0};
-    paintHead(c, partner(), pose, {c.width() / 2.0, c.height() / 2.0 + 6}, 0.66);
-}
-
-void paintLessonZib(const Canvas& c) {
-    callBubble(c, "ZIB'S !", Rgb::hex(0xf28a1e), 44);
-}
-
-void paintLessonCounter(const Canvas& c) {
-    callBubble(c, "CONTRE !", Rgb::hex(0xe0343a), 40);
+    pose.mood = Mood::Happy;
+    paintHead(c, partner(), pose, {c.width() / 2.0, c.height() / 2.0 + 4}, 1.0);
 }
 
 }  // namespace
@@ -360,11 +411,11 @@ void addMenuArt(std::vector<Job>& jobs) {
     jobs.push_back({"Warning.png", 44, 44, paintBadge});
     jobs.push_back({"BoutonPub.png", 240, 76, paintAdvertButton});
     jobs.push_back({"CoeurVie.png", 110, 100, paintLivesHeart});
-    jobs.push_back({"MessageCartes.png", 320, 160, paintLessonCards});
-    jobs.push_back({"MessageSigne.png", 260, 160, paintLessonSign});
-    jobs.push_back({"MessagePartenaire.png", 220, 160, paintLessonPartner});
-    jobs.push_back({"MessageZib.png", 280, 150, paintLessonZib});
-    jobs.push_back({"MessageContrezibs.png", 280, 150, paintLessonCounter});
+    jobs.push_back({"MessageCartes.png", 420, 220, paintLessonCards});
+    jobs.push_back({"MessageSigne.png", 300, 200, paintLessonSign});
+    jobs.push_back({"MessagePartenaire.png", 300, 220, paintLessonPartner});
+    jobs.push_back({"MessageZib.png", 300, 200, paintLessonZib});
+    jobs.push_back({"MessageContrezibs.png", 300, 200, paintLessonCounter});
 }
 
 }  // namespace artgen

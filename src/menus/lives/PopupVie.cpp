@@ -67,7 +67,7 @@ void PopupVie::showPub() {
 
 void PopupVie::_on_Retour_released() {
     tree()->paused = false;
-    const char* again = flag == "Pop1" ? "/root/SceneRoot/Popup"
+    const char* again = flag == "Pop1"   ? "/root/SceneRoot/Popup"
                         : flag == "Pop2" ? "/root/SceneRoot/PopupFinTournoi"
                                          : nullptr;
     if (again) {
@@ -94,8 +94,10 @@ void PopupVie::_on_AdvertNode_interstitial_closed() {
 // The table's ways out then change screen without asking for the advert; the other
 // screens hold none of them.
 void PopupVie::_on_AdvertNode_interstitial_failed_to_load() {
-    engine::console("the interstitial advert failed to load: the table's buttons leave by themselves");
-    for (const char* path : {"/root/SceneRoot/Popup/Control/Continuer2", "/root/SceneRoot/Popup/Control/Retour"})
+    engine::console(
+        "the interstitial advert failed to load: the table's buttons leave by themselves");
+    for (const char* path :
+         {"/root/SceneRoot/Popup/Control/Continuer2", "/root/SceneRoot/Popup/Control/Retour"})
         if (auto* b = dynamic_cast<ResultButton*>(find(path))) b->Loaded = false;
     if (engine::Node* end = find("/root/SceneRoot/PopupFinTournoi"))
         if (!end->setProperty("Loaded", false))

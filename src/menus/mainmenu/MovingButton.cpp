@@ -19,8 +19,8 @@ void MovingButton2::ready() {
     const engine::Node& button = engine::require<engine::Node>(*this, kChallengeButton);
     engine::Vec2 at = button.position;
     engine::Animation& slow = animation("SlowMove");
-    engine::Track& track = slow.tracks[static_cast<std::size_t>(
-        slow.addTrack(kChallengeButton, "position"))];
+    engine::Track& track =
+        slow.tracks[static_cast<std::size_t>(slow.addTrack(kChallengeButton, "position"))];
     track.insertKey(0, at);
     track.insertKey(0.5, engine::Vec2{at.x, at.y - 3});
     track.insertKey(1, at);

@@ -41,9 +41,8 @@ void TestAd::ready() {
     startMusic();
     badge_->setVisible(badgeDue());
     auto& pulse = engine::require<engine::AnimationPlayer>(*this, "Animations/Warning");
-    pulse.finished.connect(lifetime(), [this](const std::string& name) {
-        _on_Warning_animation_finished(name);
-    });
+    pulse.finished.connect(
+        lifetime(), [this](const std::string& name) { _on_Warning_animation_finished(name); });
     pulse.play("Warning");
     showStarTotals();
 }
@@ -73,8 +72,7 @@ void TestAd::startMusic() {
 
 bool TestAd::badgeDue() const {
     const GameDataManager& g = gameData(*this);
-    return wheelBadgeShown(g.time(keys::RoueTime), g.time(keys::ExtraRoueTime),
-                           tree()->unixTime());
+    return wheelBadgeShown(g.time(keys::RoueTime), g.time(keys::ExtraRoueTime), tree()->unixTime());
 }
 
 void TestAd::showStarTotals() {

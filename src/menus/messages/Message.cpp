@@ -30,9 +30,8 @@ void Message::ready() {
     for (const char* picture : kPictures) parts_.add(*this, picture);
     parts_.as<engine::Label>("Header/HeaderLabel").text = localText(*this, "MessageHeader");
     parts_.as<engine::Label>("Precedent/Label").text = localText(*this, "MessagePrecedent");
-    parts_.as<engine::Button>("Suivant").pressed.connect(lifetime(), [this] {
-        _on_Retour_released();
-    });
+    parts_.as<engine::Button>("Suivant").pressed.connect(lifetime(),
+                                                         [this] { _on_Retour_released(); });
     parts_.as<engine::Button>("Precedent").pressed.connect(lifetime(), [this] {
         _on_Precedent_released();
     });
@@ -70,7 +69,8 @@ void Message::pop(int n) {
 
 void Message::drawPage() {
     for (const char* picture : kPictures) parts_[picture].hide();
-    parts_.as<engine::Label>("Message").text = localText(*this, pageKey(MessageNumber, CurrentIndice));
+    parts_.as<engine::Label>("Message").text =
+        localText(*this, pageKey(MessageNumber, CurrentIndice));
     std::string picture = messagePicture(MessageNumber, CurrentIndice);
     if (!picture.empty()) parts_["Objet/" + picture].show();
     bool next = texts(*this).search(MessageNumber, CurrentIndice + 1);

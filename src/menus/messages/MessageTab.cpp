@@ -24,9 +24,8 @@ std::string messagePicture(int n, int page) {
         int n, page;
         const char* picture;
     };
-    static constexpr Shown kShown[] = {{5, 2, "Cartes"},     {5, 3, "Signe"},
-                                       {6, 1, "Partenaire"}, {6, 3, "Zib"},
-                                       {7, 1, "Cartes"},     {7, 2, "Contrezibs"}};
+    static constexpr Shown kShown[] = {{5, 2, "Cartes"}, {5, 3, "Signe"},  {6, 1, "Partenaire"},
+                                       {6, 3, "Zib"},    {7, 1, "Cartes"}, {7, 2, "Contrezibs"}};
     for (const Shown& s : kShown)
         if (s.n == n && s.page == page) return s.picture;
     return "";

@@ -6,7 +6,9 @@
 #include "engine/Button.h"
 #include "support/MenuFixture.h"
 #include "support/TableFixture.h"
+#include "table/Popup.h"
 #include "table/ResultButton.h"
+#include "table/rules/BubbleKind.h"
 
 namespace zibs {
 namespace {
@@ -119,6 +121,38 @@ TEST(LivesPopup, TheTopBarAtTheTableOpensItAndBackUnpauses) {
     t.tap("PopupVie/Retour");
     EXPECT_FALSE(t.tree.paused);
     EXPECT_FALSE(t.lives().visible());
+}
+
+}  // namespace
+}  // namespace zibs
+
+namespace zibs {
+namespace {
+
+// At the real table: the result popup's lives button and Back, then ways out of the
+// popup to a screen that is not there yet and to one that is.
+TEST(LivesPopup, TheResultPopupComesBackAndItsWaysOutStayUsable) {
+    LivesAtTable t;
+    auto& result = *t.as<Popup>("Popup");
+    result.pop(0, BubbleKind::Z, true, 5, 0, 0);  // the match is won
+    ASSERT_TRUE(t.tap("Popup/LifeButton"));
+    EXPECT_TRUE(t.lives().visible());
+    EXPECT_FALSE(result.visible());
+    t.tap("PopupVie/Retour");
+    EXPECT_TRUE(result.visible());
+    EXPECT_TRUE(t.tree.paused);
+    EXPECT_FALSE(t.lives().visible());
+
+    testing::internal::CaptureStdout();
+    t.tap("Popup/Control/Continuer2");
+    t.tree.advance(0.01);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no screen Scenes/PreMatch"),
+              std::string::npos);
+    EXPECT_EQ(t.tree.currentScenePath(), "Scenes/GameTable");
+    EXPECT_FALSE(result.loadingScene);
+    t.tap("Popup/Control/Retour");
+    t.tree.advance(0.01);
+    EXPECT_EQ(t.tree.currentScenePath(), "Scenes/MainMenu");
 }
 
 }  // namespace

@@ -145,6 +145,26 @@ TEST(MainMenu, TheWheelBadgeFollowsTodaysSpins) {
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/MainMenu");
 }
 
+// The wheel's popups come later; stand-ins show which one the button opens.
+TEST(MainMenu, TheWheelButtonOpensTheWheelOrTheBoostersPopup) {
+    constexpr long long kNow = 20818LL * 86400 + 12 * 3600;
+    for (auto [roue, opens] : {std::pair{kNow - 86400, "Roue"}, {kNow - 60, "PopupBoosters"}}) {
+        SCOPED_TRACE(opens);
+        MenuFixture f;
+        f.tree.setUnixTime(kNow);
+        f.data().data["RoueTime"] = roue;
+        f.open("Scenes/MainMenu");
+        for (const char* name : {"Roue", "PopupBoosters"})
+            f.node("SceneRoot")->add<engine::Control>(name).hide();
+        f.tap(std::string(kMenu) + "RoueFortune");
+        EXPECT_TRUE(f.shown(std::string("SceneRoot/") + opens));
+        EXPECT_EQ(f.shown("SceneRoot/Roue") + f.shown("SceneRoot/PopupBoosters"), 1);
+        EXPECT_TRUE(f.tree.paused);
+        for (const char* part : {"Vie", "Etoile", "Etoile2"})
+            EXPECT_FALSE(f.shown(std::string("SceneRoot/TopMenu/") + part)) << part;
+    }
+}
+
 TEST(MainMenu, StarTotalsCountTheWorldsReachedAndTheBestScores) {
     MenuFixture f;
     f.open("Scenes/MainMenu");

@@ -38,6 +38,10 @@ TEST(MenuScreenshot, MainMenuInEnglish) {
     MenuFixture f;
     f.config().langue = "English";
     f.open("Scenes/MainMenu");
+    f.run(0.5);
+    f.screenshot("main-menu-english");
+    EXPECT_EQ(f.text("SceneRoot/Control/Menu/CenterRow/Buttons/Tournoi/Tournoi/Label"),
+              "The ZIBPS\nChallenge");
     f.tap("SceneRoot/Control/Menu/RegleDuJeu");
     f.run(0.2);
     f.screenshot("main-menu-rules-english");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "menus/messages/Message.h"
+
+#include <nlohmann/json.hpp>
 #include "support/MenuFixture.h"
 #include "support/TableFixture.h"
 
@@ -70,6 +72,22 @@ TEST(MenuScreenshot, MessagesAtTheTutorialLevels) {
                 t.tree);
         }
     }
+}
+
+// A mode's introduction, as the pre-match screen shows it: no picture, all text.
+TEST(MenuScreenshot, AModesIntroduction) {
+    MenuFixture f;
+    f.config().langue = "English";
+    auto screen = nlohmann::json::parse(
+        R"({"name": "Control", "type": "Control", "props": {"size": [1024, 600],
+            "color": [40, 90, 60, 255]}, "children": [{"include": "Common/Message"}]})");
+    f.tree.setSceneFactory([&](const std::string&) { return f.game.loader().build(screen); });
+    f.open("Screen");
+    f.as<Message>("Control/Message")->pop(1);
+    f.tap("Control/Message/Suivant");
+    f.run(0.3);
+    f.screenshot("message1-page1");
+    EXPECT_EQ(f.text("Control/Message/Suivant/Label"), "CLOSE");
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ namespace {
 constexpr const char* kPictures[] = {"Objet/Signe", "Objet/Zib", "Objet/Contrezibs",
                                      "Objet/Partenaire", "Objet/Cartes"};
 
+constexpr double kTextAbovePictureTop = 132;
+constexpr double kTextAloneTop = 240;
+
 std::string pageKey(int n, int page) {
     return "Message" + std::to_string(n) + "-" + std::to_string(page);
 }
@@ -73,6 +76,8 @@ void Message::drawPage() {
         localText(*this, pageKey(MessageNumber, CurrentIndice));
     std::string picture = messagePicture(MessageNumber, CurrentIndice);
     if (!picture.empty()) parts_["Objet/" + picture].show();
+    // Text alone stands lower, nearer the middle of the page.
+    parts_["Message"].position.y = picture.empty() ? kTextAloneTop : kTextAbovePictureTop;
     bool next = texts(*this).search(MessageNumber, CurrentIndice + 1);
     LastMessage = !next;
     parts_.as<engine::Label>("Suivant/Label").text =

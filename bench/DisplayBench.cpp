@@ -56,7 +56,7 @@ std::string self() {
 void prepare(zibs::Game& game, const std::string& name) {
     auto& tree = game.tree();
     if (name != "popup") tree.random().lock(11);
-    game.start();
+    game.tree().setScene("Scenes/GameTable");
     if (name == "popup") return;
     if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
     tree.paused = false;

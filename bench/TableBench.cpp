@@ -21,7 +21,7 @@ using engine::Node;
 // A dealt table with its sign popup closed.
 void openDealtTable(zibs::Game& game) {
     game.tree().random().lock(11);
-    game.start();
+    game.tree().setScene("Scenes/GameTable");
     if (auto* p = game.tree().root().find("/root/SceneRoot/PopupSigne")) p->hide();
     game.tree().paused = false;
     for (int i = 0; i < 16 * 60; ++i) game.tree().advance(1.0 / 60);

@@ -1,6 +1,6 @@
 #include "Game.h"
 
-#include "engine/Log.h"
+#include "menus/mainmenu/MainMenuScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -10,18 +10,16 @@ namespace zibs {
 Game::Game() : tree_(appInfo()), loader_(appInfo().scenes.string()) {
     installServices(tree_);
     registerScripts();
+    // A screen that is not there is refused when it is asked for, so the player stays on
+    // the screen they are on and can go on from there.
+    tree_.setSceneCheck([this](const std::string& path) { return loader_.hasScene(path); });
     tree_.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
-        if (loader_.hasScene(path)) return loader_.load(path);
-        // A screen that is not there yet falls back to the first screen, so play goes on.
-        std::string fallback = firstScreen();
-        engine::console("no screen " + path + ", opening " + fallback + " instead");
-        if (path != fallback && loader_.hasScene(fallback)) return loader_.load(fallback);
-        return std::make_unique<engine::Node>("SceneRoot");
+        return loader_.load(path);
     });
 }
 
 std::string Game::firstScreen() {
-    return "Scenes/GameTable";
+    return "Scenes/Intro";
 }
 
 void Game::start() {
@@ -30,6 +28,7 @@ void Game::start() {
 
 void Game::registerScripts() {
     registerTableScripts(loader_);
+    registerMainMenuScripts(loader_);
 }
 
 }  // namespace zibs

@@ -16,6 +16,7 @@ struct AppInfo {
     std::filesystem::path scenes;
     std::filesystem::path font;
     std::filesystem::path fallbackFont;
+    std::filesystem::path icon;  // the window's icon; none when empty
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/GameWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -75,6 +76,10 @@ bool GameWindow::openWindow(const AppInfo& app) {
                                kLogicalWidth, kLogicalHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) console(std::string("cannot open window: ") + SDL_GetError());
+    if (SDL_Surface* icon = app.icon.empty() ? nullptr : IMG_Load(app.icon.c_str())) {
+        if (window_) SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
     return window_ != nullptr;
 }
 

@@ -54,8 +54,13 @@ bool SceneTree::setScene(const std::string& path) {
     return true;
 }
 
-void SceneTree::changeScene(const std::string& path) {
+bool SceneTree::changeScene(const std::string& path) {
+    if (!hasScene(path)) {
+        console("no screen " + path + ": staying on " + scenePath_);
+        return false;
+    }
     pendingScene_ = path;
+    return true;
 }
 
 void SceneTree::queueFree(Node* n) {

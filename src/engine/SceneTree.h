@@ -32,8 +32,13 @@ class SceneTree {
     using SceneFactory = std::function<std::unique_ptr<Node>(const std::string& path)>;
     void setSceneFactory(SceneFactory f) { factory_ = std::move(f); }
     bool setScene(const std::string& path);
-    // Replaces the whole screen at the end of the frame.
-    void changeScene(const std::string& path);
+    // Which screens exist; without one, every screen is taken to exist.
+    using SceneCheck = std::function<bool(const std::string& path)>;
+    void setSceneCheck(SceneCheck c) { check_ = std::move(c); }
+    bool hasScene(const std::string& path) const { return !check_ || check_(path); }
+    // Replaces the whole screen at the end of the frame. A screen that does not exist is
+    // refused at once with a console line, and the current screen stays: false.
+    bool changeScene(const std::string& path);
     Node* currentScene() const { return scene_; }
     const std::string& currentScenePath() const { return scenePath_; }
 
@@ -80,6 +85,7 @@ class SceneTree {
     std::string scenePath_;
     std::string pendingScene_;
     SceneFactory factory_;
+    SceneCheck check_;
     std::vector<Node*> frees_;
     double time_ = 0;
     long frame_ = 0;

@@ -11,6 +11,7 @@ engine::AppInfo appInfo() {
     app.scenes = std::filesystem::path(ZIBS_SOURCE_DIR) / "scenes";
     app.font = ZIBS_FONT;
     app.fallbackFont = ZIBS_FONT_FALLBACK;
+    app.icon = std::filesystem::path(ZIBS_ASSET_DIR) / "image" / "Icone.png";
     return app;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
+#include "menus/lives/PopupVie.h"
 #include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -255,11 +256,11 @@ void Popup::showCards() {
     }
 }
 
+// A screen that does not exist is refused before the guard is set: the popup stays usable.
 bool Popup::changeScene(const std::string& path) {
-    if (loadingScene) return false;
+    if (loadingScene || !tree()->changeScene(path)) return false;
     loadingScene = true;
     tree()->paused = false;
-    tree()->changeScene(path);
     return true;
 }
 
@@ -291,6 +292,8 @@ void Popup::openLives() {
         engine::console("the lives popup is not there yet: lives are unlimited anyway");
         return;
     }
+    // Its Back shows this popup again.
+    if (auto* popupVie = dynamic_cast<PopupVie*>(lives)) popupVie->flag = "Pop1";
     lives->show();
     hide();
 }

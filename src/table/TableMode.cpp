@@ -5,6 +5,7 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/messages/Message.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "table/Animations.h"
@@ -53,8 +54,11 @@ void tutorialLevel(GameTable& t) {
         hideAll({n.faireSigne, n.contreZibs});
     else
         hideAll({n.zibs, n.doubleZibs, n.faireSigne});
-    // The information messages come with the menus; until then the level just plays.
-    engine::console("information message " + std::to_string(message) + " is not available yet");
+    // Each tutorial level opens on its lesson, every time.
+    if (auto* lesson = t.findAs<Message>("Message"))
+        lesson->pop(message);
+    else
+        engine::console("the table has no information message " + std::to_string(message));
 }
 
 }  // namespace

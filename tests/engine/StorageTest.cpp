@@ -65,7 +65,7 @@ TEST(Storage, WithoutAUsableDataFolderTheConsoleSaysWhereProgressIsKept) {
     ASSERT_TRUE(writeFileAtomic(dir.root() / "file", "x"));
     setenv("XDG_DATA_HOME", (dir.root() / "file" / "below").c_str(), 1);
     testing::internal::CaptureStdout();
-    fs::path folder = userDataDir(AppInfo{"Zib's", "Tests", "storage", {}, {}, {}, {}});
+    fs::path folder = userDataDir(AppInfo{"Zib's", "Tests", "storage", {}, {}, {}, {}, {}});
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(folder, fs::path("."));
     EXPECT_NE(out.find("settings and progress are kept in " + fs::current_path().string() + "\n"),

@@ -5,6 +5,7 @@
 #include "Characters.h"
 #include "HeadSheets.h"
 #include "PartSheets.h"
+#include "MenuArt.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -83,6 +84,7 @@ std::vector<Job> allJobs() {
     addFigures(jobs);
     addControls(jobs);
     addEffects(jobs);
+    addMenuArt(jobs);
     return jobs;
 }
 

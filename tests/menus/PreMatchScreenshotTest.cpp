@@ -7,10 +7,10 @@ namespace {
 
 using List = std::vector<int>;
 
+// Renders every view and popup of the pre-match screen for people to look at.
 class PreMatchScreenshot : public ::testing::Test, public PreMatchFixture {};
 
-TEST_F(PreMatchScreenshot, EveryViewAndPopup) {
-    // Adventure: the tutorial page, a world page with won and locked levels, a level's details.
+TEST_F(PreMatchScreenshot, Adventure) {
     open(2);
     screenshot("prematch-map-tutorial");
     set("AventureFirstrealGame", true);
@@ -23,6 +23,48 @@ TEST_F(PreMatchScreenshot, EveryViewAndPopup) {
     screenshot("prematch-level-details");
     tap("Mode");
     screenshot("prematch-popup-mode");
+    set("AventureScore1", 2);
+    set("AventureScore2", 3);
+    open(2);
+    screenshot("prematch-adventure-recap");
+    tap("Button/AbandonnerButton");
+    screenshot("prematch-popup-give-up");
+}
+
+TEST_F(PreMatchScreenshot, Challenge) {
+    set("AventureLevelMax", 10);
+    set("ChallengeBestScore", List{23, 0, 0});
+    set("ChallengeBestTour", List{4, 0, 0});
+    open(1);
+    screenshot("prematch-challenge-list");
+    tap("ChallengeScreen/Challenge1/Button");
+    screenshot("prematch-popup-locked-challenge");
+    tap("PopupChallenge/Oui");
+    tap("ChallengeScreen/Challenge0/Button");
+    screenshot("prematch-challenge-step1");
+    tap("Fleche2");
+    screenshot("prematch-challenge-step2-ahead");
+    set("TournoiStep", 3);
+    set("TournoiCurrentScore", 7);
+    set("ChallengeScore1", List{5, 5, 2, 0, 0, 0});
+    set("ChallengeScore2", List{2, 4, 1, 0, 0, 0});
+    open(1);
+    screenshot("prematch-challenge-recap");
+    tap("Button/BackButton");
+    tap("Fleche");
+    screenshot("prematch-challenge-step-won");
+}
+
+TEST_F(PreMatchScreenshot, Training) {
+    open(0);
+    screenshot("prematch-training");
+    tap("Fleche");
+    screenshot("prematch-training-locked");
+    set("TrainingScore1", 2);
+    set("TrainingScore2", 1);
+    set("AdversaireTraining", 12);
+    open(0);
+    screenshot("prematch-training-recap");
 }
 
 }  // namespace

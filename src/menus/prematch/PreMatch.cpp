@@ -269,11 +269,12 @@ void PreMatch::enterChallenge() {
     setPlayText("PreMatchButton4");
     loop("GameInProgress");
     showRecap(1);
-    topMenu().ShowEtoile();
+    // The running score, "-" before a step is won, on the challenge counter alone: the
+    // star counter would sit under it, where the challenge counter stands on this screen.
     if (p.challengeStep() > 1)
-        topMenu().SetValueEtoile(p.challengeScore());
+        topMenu().SetValueEtoile2(p.challengeScore());
     else
-        topMenu().SetValueEtoile("-");
+        topMenu().SetValueEtoile2("-");
     CurrentStep = p.challengeStep();
     p.setNextVariant(pg::challengeVariant(c));
     save();
@@ -329,6 +330,8 @@ void PreMatch::_on_BackButton_pressed() {
         for (const char* n : {"PopupRecap", "Opacity", "ChallengeScreen"}) node(n).hide();
         node("Details").show();
         node("Mode").show();
+        // Always the step to play, whichever step was browsed before.
+        CurrentStep = progress().challengeStep();
         choosers_.stepParam(CurrentStep);
         return;
     }
@@ -356,7 +359,7 @@ void PreMatch::_on_MenuButton_pressed() {
         node("ChallengeScreen").show();
         // The list's own title again, not the name of the step last shown.
         label("Header/HeaderLabel").text = text("PreMatchHeaderChallenges");
-        topMenu().HideEtoile();
+        topMenu().SetValueEtoile2(pg::challengeTotal(progress()));
         DefineFond(-2);
         return;
     }

@@ -11,11 +11,11 @@ namespace zibs {
 void fillStandInRecap(engine::Node& recap, int mode) {
     auto* score = recap.findAs<engine::Label>("Score");
     auto* header = recap.findAs<engine::Label>("Header/HeaderLabel");
-    if (!score || !header) {
+    if (!score) {
         engine::console("the score recap has no place for the score");
         return;
     }
-    header->text = localText(recap, "PreMatchHeaderScore");
+    if (header) header->text = localText(recap, "PreMatchHeaderScore");
     Progress p(gameData(recap));
     auto m = static_cast<GameMode>(mode);
     int pair = m == GameMode::Training ? p.trainingOpponent()

@@ -15,7 +15,7 @@ class RecapView {
 };
 
 // A recap node that is no RecapView gets the match's score written on its `Score` label and
-// the scoreboard title on `Header/HeaderLabel`, so that a match in progress still shows.
+// the scoreboard title on `Header/HeaderLabel` when it has one, so that a match in progress still shows.
 void fillStandInRecap(engine::Node& recap, int mode);
 
 }  // namespace zibs

@@ -5,6 +5,7 @@
 #include "engine/AnimationPlayer.h"
 #include "menus/choosers/Swipe.h"
 #include "menus/progress/Progression.h"
+#include "services/Audio.h"
 #include "support/PreMatchFixture.h"
 #include "table/GameTable.h"
 
@@ -374,6 +375,56 @@ TEST_F(PreMatchTest, TheNextChallengeTableStartsAtNilAfterAWonOrLostChallenge) {
         EXPECT_EQ(testing::internal::GetCapturedStdout().find("no entry"), std::string::npos);
         EXPECT_EQ(data().listWhole("ChallengeScore1", 0), 1);
     }
+}
+
+TEST_F(PreMatchTest, TheMenuMusicTakesOverFromTheTable) {
+    Audio& a = audio(tree.root());
+    a.play("Musique");
+    open(0);
+    run(6);
+    EXPECT_FALSE(a.isPlaying("Musique"));
+    EXPECT_TRUE(a.isPlaying("MusiqueMenu"));
+    a.player("MusiqueMenu")->stop();
+    open(2);
+    EXPECT_TRUE(a.isPlaying("MusiqueMenu"));
+}
+
+// Many seeded random taps and drags on every view: the screen never breaks, never holds
+// a paused screen without a popup to close, and the record stays in range.
+TEST_F(PreMatchTest, RandomTapsAndDragsKeepTheScreenWhole) {
+    engine::Random dice(5);
+    set("AventureLevelMax", 13);
+    set("AventureFirstrealGame", true);
+    int opened = 0;
+    for (int step = 0; step < 6000; ++step) {
+        if (tree.currentScenePath() != "Scenes/PreMatch") {
+            // Each new visit finds a different state: a match in progress now and then.
+            if (dice.whole(0, 3) == 0) set("TrainingScore1", dice.whole(1, 5));
+            if (dice.whole(0, 3) == 0) set("TournoiStep", dice.whole(1, 8));
+            if (dice.whole(0, 3) == 0) set("AventureScore2", dice.whole(0, 6));
+            open(dice.whole(0, 3));
+            ++opened;
+        }
+        engine::Vec2 at{double(dice.whole(0, 1024)), double(dice.whole(0, 600))};
+        if (dice.whole(0, 3) == 0)
+            drag(at, at + engine::Vec2{double(dice.whole(-200, 200)), double(dice.whole(-40, 40))});
+        else
+            tree.tapAt(at);
+        tree.advance(0.05);
+        ASSERT_NE(tree.currentScene(), nullptr);
+        if (tree.paused && tree.currentScenePath() == "Scenes/PreMatch") {
+            bool popupOpen = false;
+            for (const char* p : {"Popup", "PopupChallenge", "PopupMode"}) popupOpen |= shown(p);
+            ASSERT_TRUE(popupOpen) << "paused with nothing to close, step " << step;
+        }
+        int level = whole("AventureLevelNow");
+        ASSERT_TRUE(level >= -3 && level <= 29) << level;
+        ASSERT_GE(whole("TournoiStep"), 1);
+        ASSERT_LE(whole("TournoiStep"), 7);
+        ASSERT_LE(whole("AventureScore2"), 5);
+    }
+    EXPECT_GT(opened, 20);
+    EXPECT_TRUE(data().loadData().is_object());
 }
 
 TEST(SwipeDirection, OnlyQuickHorizontalGesturesPass) {

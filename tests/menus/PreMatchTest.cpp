@@ -443,6 +443,8 @@ TEST(SwipeDirection, OnlyQuickHorizontalGesturesPass) {
         SCOPED_TRACE(testing::Message() << c.to.x << "," << c.to.y);
         EXPECT_EQ(Swipe::direction({500, 300}, engine::Vec2{500, 300} + c.to, slope).x, c.dx);
     }
+    // A detector set looser lets the 30-degree gesture through.
+    EXPECT_EQ(Swipe::direction({0, 0}, {-52, 30}, 1.5).x, -52);
 }
 
 TEST_F(PreMatchTest, MouseSwipesMoveThroughTheTrainingList) {

@@ -1,8 +1,10 @@
 #include "menus/choosers/Swipe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Timer.h"
@@ -18,6 +20,16 @@ engine::Vec2 Swipe::direction(engine::Vec2 from, engine::Vec2 to, double maxSlop
     if (std::abs(ux) <= std::abs(uy)) return {0, 0};
     if (dx > -kMinTravel && dx < kMinTravel) return {0, 0};
     return {dx, 0};
+}
+
+bool Swipe::setProperty(std::string_view name, const engine::Value& v) {
+    if (name != "max_diago_slope") return Node::setProperty(name, v);
+    double slope = engine::asNumber(v);
+    if (slope < 1.0 || slope > 1.5)
+        engine::console("swipe slope " + std::to_string(slope) +
+                        " is out of 1.0 to 1.5: kept within");
+    MAX_DIAGO_SLOPE = std::clamp(slope, 1.0, 1.5);
+    return true;
 }
 
 void Swipe::ready() {

@@ -28,6 +28,8 @@ class Swipe : public engine::Node {
     static engine::Vec2 direction(engine::Vec2 from, engine::Vec2 to, double maxSlope);
 
     void ready() override;
+    // "max_diago_slope" from the screen data, kept within 1.0 to 1.5.
+    bool setProperty(std::string_view name, const engine::Value& v) override;
 
   private:
     void pressed(engine::Vec2 at);

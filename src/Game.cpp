@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "menus/mainmenu/MainMenuScripts.h"
+#include "menus/prematch/PreMatchScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -29,6 +30,7 @@ void Game::start() {
 void Game::registerScripts() {
     registerTableScripts(loader_);
     registerMainMenuScripts(loader_);
+    registerPreMatchScripts(loader_);
 }
 
 }  // namespace zibs

@@ -89,9 +89,10 @@ void TopMenu::beat() {
 }
 
 void TopMenu::openLives() {
-    auto* lives = find("../PopupVie");
+    // A screen whose lives popup could not be built holds a bare node in its place.
+    auto* lives = dynamic_cast<engine::Control*>(find("../PopupVie"));
     if (!lives) {
-        engine::console("the lives popup is not on this screen: lives are unlimited anyway");
+        engine::console("error: the lives popup PopupVie is missing from this screen");
         return;
     }
     tree()->paused = true;

@@ -117,6 +117,75 @@ int Progress::starTotal() const {
     return total;
 }
 
+void Progress::setCurrentChallenge(int challenge) {
+    g_.data[std::string(keys::CurrentChallenge)] = challenge;
+}
+
+int Progress::challengeCount() const {
+    return g_.listSize(keys::ChallengeBestScore);
+}
+
+int Progress::challengeBestScore(int challenge) const {
+    return g_.listWhole(keys::ChallengeBestScore, challenge);
+}
+
+void Progress::setChallengeBestScore(int challenge, int score) {
+    g_.setListWhole(keys::ChallengeBestScore, challenge, score);
+}
+
+int Progress::stepScore(int side, int stepIndex) const {
+    return g_.listWhole(challengeKey(side), stepIndex);
+}
+
+void Progress::setStepScore(int side, int stepIndex, int value) {
+    g_.setListWhole(challengeKey(side), stepIndex, value);
+}
+
+int Progress::challengePair(int challenge, int step) const {
+    return g_.listWhole(keys::AdversaireChallenge, 6 * challenge + step - 1);
+}
+
+void Progress::setAdventureLevel(int level) {
+    g_.data[std::string(keys::AventureLevelNow)] = level;
+}
+
+int Progress::lastWorld() const {
+    return g_.whole(keys::AventureWorldMaxPossible);
+}
+
+bool Progress::firstRealGame() const {
+    return g_.truth(keys::AventureFirstrealGame);
+}
+
+void Progress::setFirstRealGame(bool played) {
+    g_.data[std::string(keys::AventureFirstrealGame)] = played;
+}
+
+int Progress::levelPair(int level) const {
+    if (level < 0) return g_.listWhole(keys::AventureAdversaire(-1), kLevelsPerWorld + level);
+    return g_.listWhole(keys::AventureAdversaire(level / kLevelsPerWorld), level % kLevelsPerWorld);
+}
+
+int Progress::trainingPair(int position) const {
+    return g_.listWhole(keys::EntrainementOrdre, position);
+}
+
+int Progress::trainingUnlockLevel(int position) const {
+    return g_.listWhole(keys::EntrainementApparition, position);
+}
+
+int Progress::trainingOpponent() const {
+    return g_.whole(keys::AdversaireTraining);
+}
+
+void Progress::setTrainingOpponent(int pair) {
+    g_.data[std::string(keys::AdversaireTraining)] = pair;
+}
+
+void Progress::setNextVariant(TableVariant variant) {
+    g_.data[std::string(keys::CurrentMode)] = static_cast<int>(variant);
+}
+
 TableVariant Progress::nextVariant() const {
     return tableVariant(g_.whole(keys::CurrentMode));
 }

@@ -47,7 +47,32 @@ class Progress {
     // All stars won, from world 0 up to the last world of the adventure.
     int starTotal() const;
 
+    // The challenge picked on the pre-match screen and the six steps' match counters.
+    void setCurrentChallenge(int challenge);
+    int challengeCount() const;
+    int challengeBestScore(int challenge) const;
+    void setChallengeBestScore(int challenge, int score);
+    int stepScore(int side, int stepIndex) const;
+    void setStepScore(int side, int stepIndex, int value);
+    // Opponent pair of step 1 to 6 of a challenge.
+    int challengePair(int challenge, int step) const;
+
+    void setAdventureLevel(int level);
+    int lastWorld() const;
+    bool firstRealGame() const;
+    void setFirstRealGame(bool played);
+    // Opponent pair of a level: -3 to -1 from the tutorial page, 0 to 29 from its world.
+    int levelPair(int level) const;
+
+    // The Training list: the pair at a position 0 to 14 and the `AventureLevelMax` that
+    // unlocks it; the pair of the training match in progress.
+    int trainingPair(int position) const;
+    int trainingUnlockLevel(int position) const;
+    int trainingOpponent() const;
+    void setTrainingOpponent(int pair);
+
     TableVariant nextVariant() const;
+    void setNextVariant(TableVariant variant);
     int opponentsSign() const;
     void setOpponentsSign(int sign);
 

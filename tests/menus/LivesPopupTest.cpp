@@ -129,8 +129,7 @@ TEST(LivesPopup, TheTopBarAtTheTableOpensItAndBackUnpauses) {
 namespace zibs {
 namespace {
 
-// At the real table: the result popup's lives button and Back, then ways out of the
-// popup to a screen that is not there yet and to one that is.
+// At the real table: the result popup's lives button and Back, then its way out.
 TEST(LivesPopup, TheResultPopupComesBackAndItsWaysOutStayUsable) {
     LivesAtTable t;
     auto& result = *t.as<Popup>("Popup");
@@ -143,16 +142,9 @@ TEST(LivesPopup, TheResultPopupComesBackAndItsWaysOutStayUsable) {
     EXPECT_TRUE(t.tree.paused);
     EXPECT_FALSE(t.lives().visible());
 
-    testing::internal::CaptureStdout();
     t.tap("Popup/Control/Continuer2");
     t.tree.advance(0.01);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no screen Scenes/PreMatch"),
-              std::string::npos);
-    EXPECT_EQ(t.tree.currentScenePath(), "Scenes/GameTable");
-    EXPECT_FALSE(result.loadingScene);
-    t.tap("Popup/Control/Retour");
-    t.tree.advance(0.01);
-    EXPECT_EQ(t.tree.currentScenePath(), "Scenes/MainMenu");
+    EXPECT_EQ(t.tree.currentScenePath(), "Scenes/PreMatch");
 }
 
 }  // namespace

@@ -106,9 +106,6 @@ TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     f.tap("SceneRoot/PopupInfo/Retour");
     // A screen that is there still opens.
     f.tap(std::string(kModes) + "Tournoi/Tournoi");
-    EXPECT_EQ(f.config().tournoi.whole(), 0);
-    f.standIns.insert("Scenes/PreMatch");
-    f.tap(std::string(kModes) + "Tournoi/Tournoi");
     f.tree.advance(0.01);
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/PreMatch");
     EXPECT_EQ(f.config().tournoi.whole(), 1);

@@ -112,6 +112,19 @@ TEST_F(TopMenuFixture, LivesButtonPausesAndOpensTheLivesPopup) {
     EXPECT_FALSE(tree.paused);
 }
 
+TEST_F(TopMenuFixture, ALivesPopupThatCouldNotBeBuiltIsAnErrorNotAPause) {
+    // A screen whose lives popup file is missing holds a bare node in its place.
+    auto screen = nlohmann::json::parse(R"({"name": "Control", "children": [
+        {"include": "Common/TopMenu"}, {"include": "Common/NoLivesPopupHere", "name": "PopupVie"}]})");
+    tree.setSceneFactory([this, screen](const std::string&) { return loader.build(screen); });
+    testing::internal::CaptureStdout();
+    tree.setScene("Screen");
+    ASSERT_TRUE(tree.tap("/root/Control/TopMenu/Vie"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("PopupVie is missing"),
+              std::string::npos);
+    EXPECT_FALSE(tree.paused);
+}
+
 TEST_F(TopMenuFixture, LooksReadable) {
     SDL_Init(SDL_INIT_VIDEO);
     TopMenu& top = open("Control");

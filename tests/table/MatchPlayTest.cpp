@@ -28,6 +28,12 @@ TEST(MatchPlay, RoundAfterRoundOfRandomTapsAlwaysReachesTheResultPopup) {
         engine::Random dice(static_cast<std::uint64_t>(variant) + 1);
         int rounds = 0;
         for (int step = 0; step < 20000 && rounds < 6; ++step) {
+            // A finished match goes back to the pre-match screen: play again from there.
+            if (f.tree.currentScenePath() == "Scenes/PreMatch") {
+                f.tree.tap("/root/Control/Button/BackButton");
+                f.tree.advance(0.05);
+                continue;
+            }
             if (auto* signs = f.node("PopupSigne"); signs && signs->visible()) f.closeSignPopup();
             auto* popup = f.as<Popup>("Popup");
             if (popup && popup->visible()) {

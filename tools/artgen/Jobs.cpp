@@ -6,6 +6,8 @@
 #include "HeadSheets.h"
 #include "PartSheets.h"
 #include "MenuArt.h"
+#include "MapArt.h"
+#include "PortraitArt.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -76,6 +78,24 @@ void addEffects(std::vector<Job>& jobs) {
     jobs.push_back({"Chiffres.png", 8 * 80, 2 * 100, paintDigits});
 }
 
+void addPreMatch(std::vector<Job>& jobs) {
+    jobs.push_back({"Personnage.png", 5 * 260, 3 * 220, paintPortraitSheet});
+    jobs.push_back({"Persos.png", 5 * 300, 3 * 300, paintMapFigures});
+    for (int n = 0; n < kPairCount; ++n)
+        jobs.push_back({"Tournoi" + std::to_string(n) + "-Head.png", 300, 240,
+                        [n](const Canvas& c) { paintRecapHead(c, n); }});
+    jobs.push_back({"Case.png", 466, 466, paintLevelTile});
+    jobs.push_back({"Lock.png", 80, 100, paintLock});
+    jobs.push_back({"Inconnu.png", 120, 120, paintUnknown});
+    jobs.push_back({"Defeat.png", 200, 200, paintDefeat});
+    jobs.push_back({"Trophee.png", 6 * 100, 100, paintTrophies});
+    jobs.push_back({"Table Menu.png", 1024, 600, paintChallengeRoom});
+    jobs.push_back({"BoutonAbandon.png", 240, 76,
+                    [](const Canvas& c) { paintButton(c, Rgb::hex(0xe0343a)); }});
+    jobs.push_back(
+        {"BoutonMode.png", 200, 60, [](const Canvas& c) { paintButton(c, Rgb::hex(0x2f8ae0)); }});
+}
+
 }  // namespace
 
 std::vector<Job> allJobs() {
@@ -85,6 +105,7 @@ std::vector<Job> allJobs() {
     addControls(jobs);
     addEffects(jobs);
     addMenuArt(jobs);
+    addPreMatch(jobs);
     return jobs;
 }
 

@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include "engine/Log.h"
+#include "menus/recaps/RecapScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -30,6 +31,7 @@ void Game::start() {
 
 void Game::registerScripts() {
     registerTableScripts(loader_);
+    registerRecapScripts(loader_);
 }
 
 }  // namespace zibs

@@ -18,18 +18,21 @@
 #include "engine/Sprite.h"
 #include "engine/Storage.h"
 #include "menus/TopMenu.h"
+#include "menus/recaps/RecapScripts.h"
 #include "players/SignesJoueur2.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "services/Text.h"
+#include "support/FakeLives.h"
 #include "support/TableFixture.h"
 #include "support/TempDataDir.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
+#include "table/ResultButton.h"
 #include "table/Zabs.h"
 #include "table/rules/Cards.h"
 
@@ -132,6 +135,7 @@ class PopupFixture : public ::testing::Test {
     PopupFixture() {
         installServices(tree);
         registerPopupScripts(loader);
+        registerRecapScripts(loader);
         loader.registerScript<QuietTable>("QuietTable");
         loader.registerScript<QuietPartner>("QuietPartner");
         tree.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
@@ -152,7 +156,10 @@ class PopupFixture : public ::testing::Test {
               {"name": "MovingButtons", "type": "AnimationPlayer", "pause": "process",
                "animations": {"PopUpButton": {"length": 1, "tracks": []}}}]},
             {"include": "Table/Popup"},
+            {"include": "Table/PopupRecap"},
+            {"include": "Table/PopupFinTournoi"},
             {"include": "Common/TopMenu"}]})"));
+        if (lives != Lives::None) root->add<FakeLives>(lives == Lives::Advert);
         auto& jeu = root->add<Jeu>();
         for (int i = 0; i < 52; ++i) jeu.cartes().push_back(cardCode(i / 4 + 1, i % 4 + 1));
         jeu.cartes()[2] = "500";
@@ -202,6 +209,11 @@ class PopupFixture : public ::testing::Test {
         for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) tree.advance(0.01);
     }
     bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/" + path); }
+
+    // The lives popup of the table, which owns the interstitial advert.
+    enum class Lives { None, NoAdvert, Advert };
+    Lives lives = Lives::None;
+    FakeLives* livesPopup() { return node<FakeLives>("PopupVie"); }
 
     TempDataDir dir;
     engine::SceneTree tree{zibs::appInfo()};
@@ -292,12 +304,19 @@ TEST_F(PopupFixture, ChallengeEndsWithTheFinalWonOrAMatchLost) {
             EXPECT_EQ(engine::asString(keys.back().value), "90");
             EXPECT_NEAR(keys.back().time, 6.3, 1e-9);
         }
-        // No end-of-challenge popup yet: Continue goes back to the main menu.
+        // Continue opens the end of the challenge on this screen; its own Continue leaves for
+        // the main menu.
         tap("Popup/Control/Continuer2");
         EXPECT_FALSE(popup().visible());
+        EXPECT_TRUE(shown("PopupFinTournoi"));
+        EXPECT_TRUE(tree.paused);
         tree.advance(0.01);
+        EXPECT_TRUE(opened.empty());
+        ASSERT_TRUE(tap("PopupFinTournoi/Continuer"));
+        tap("PopupFinTournoi/Continuer");
+        tree.advance(0.01);
+        EXPECT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened["Scenes/MainMenu"], 1);
-        EXPECT_EQ(opened["Scenes/PreMatch"], 0);
     }
 }
 
@@ -400,12 +419,106 @@ TEST_F(PopupFixture, EachWayOutChangesScreenOnce) {
     }
 }
 
-TEST_F(PopupFixture, ExtraButtonsWithoutTheirPopupsKeepTheResultOpen) {
-    open(1);
+// Without the advertising service every way out of a finished match changes screen at
+// once; the lives popup still learns which way the screen went. With the service, the
+// advert is asked for instead, unless it failed to load on this screen.
+TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
+    struct Case {
+        Lives lives;
+        std::string button;
+        bool loaded;
+        std::string screen;  // empty: the advert shows, no change yet
+        std::string pubButton;
+    };
+    const Case cases[] = {
+        {Lives::NoAdvert, "Continuer2", true, "Scenes/PreMatch", "Continuer"},
+        {Lives::NoAdvert, "Retour", true, "Scenes/MainMenu", "Retour"},
+        {Lives::None, "Continuer2", true, "Scenes/PreMatch", ""},
+        {Lives::Advert, "Continuer2", true, "", "Continuer"},
+        {Lives::Advert, "Retour", true, "", "Retour"},
+        {Lives::Advert, "Retour", false, "Scenes/MainMenu", "Retour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button + " lives " + std::to_string(static_cast<int>(c.lives)) +
+                     (c.loaded ? " loaded" : " not loaded"));
+        lives = c.lives;
+        open(0);
+        popup().pop(0, BubbleKind::Z, true, 5, 2, 0);
+        node<ResultButton>("Popup/Control/" + c.button)->Loaded = c.loaded;
+        ASSERT_TRUE(tap("Popup/Control/" + c.button));
+        tree.advance(0.01);
+        if (c.screen.empty()) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(livesPopup()->pubShown, 1);
+            EXPECT_TRUE(tree.paused);
+        } else {
+            EXPECT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[c.screen], 1);
+        }
+        if (FakeLives* l = livesPopup()) {
+            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
+            if (!c.screen.empty()) {
+                EXPECT_EQ(l->pubShown, 0);
+            }
+        }
+    }
+}
+
+TEST_F(PopupFixture, TheRecapCoversTheResultAndGivesItBackAsItWas) {
+    open(1, 2);
+    data().data["TournoiStep"] = 3;
+    data().setListWhole("ChallengeScore1", 0, 5);
+    data().setListWhole("ChallengeScore2", 0, 2);
+    data().setListWhole("ChallengeScore1", 1, 5);
+    data().setListWhole("ChallengeScore2", 1, 1);
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 2);
+    auto& buttons = *node<engine::AnimationPlayer>("Animations/MovingButtons");
+    ASSERT_TRUE(buttons.isPlaying());
+
+    ASSERT_TRUE(tap("Popup/RecapButton"));
+    EXPECT_TRUE(shown("PopupRecap"));
+    EXPECT_FALSE(shown("Popup/Opacity"));
+    EXPECT_FALSE(shown("TopMenu"));
+    EXPECT_FALSE(buttons.isPlaying());
+    EXPECT_TRUE(tree.paused);
+    EXPECT_EQ(label("PopupRecap/Header/Label"), text("PreMatchHeaderScore"));
+    // Step 2 just won 5-1: its points, 4 x 2, show; step 1's too.
+    EXPECT_EQ(label("PopupRecap/Score1/Star/Label"), "3");
+    EXPECT_EQ(label("PopupRecap/Score2/Star/Label"), "8");
+    EXPECT_EQ(frame("PopupRecap/Score2/ScoreNous"), 10);
+    EXPECT_EQ(frame("PopupRecap/Score2/ScoreEux"), 2);
+    EXPECT_FALSE(shown("PopupRecap/Score3/Star"));
+    // The result popup takes no tap while the recap is over it.
+    tap("Popup/Control/Continuer2");
+    tree.advance(0.01);
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_TRUE(tap("PopupRecap/Retour"));
+    EXPECT_FALSE(shown("PopupRecap"));
+    EXPECT_TRUE(shown("Popup/Opacity"));
+    EXPECT_TRUE(shown("TopMenu"));
+    EXPECT_TRUE(buttons.isPlaying());
+    EXPECT_TRUE(tree.paused);
+    ASSERT_TRUE(tap("Popup/Control/Continuer2"));
+    tree.advance(0.01);
+    EXPECT_EQ(opened["Scenes/PreMatch"], 1);
+}
+
+TEST_F(PopupFixture, LifeButtonOpensTheLivesPopupWhenTheScreenHasOne) {
+    open(0);
     popup().pop(1, BubbleKind::Z, true, 2, 3, 0);
-    tap("Popup/RecapButton");
+    // Without a lives popup the result stays open.
     tap("Popup/LifeButton");
     EXPECT_TRUE(popup().visible());
+    EXPECT_TRUE(tree.paused);
+
+    lives = Lives::NoAdvert;
+    open(0);
+    popup().pop(1, BubbleKind::Z, true, 2, 3, 0);
+    ASSERT_TRUE(tap("Popup/LifeButton"));
+    EXPECT_FALSE(popup().visible());
+    EXPECT_TRUE(livesPopup()->visible());
+    EXPECT_EQ(livesPopup()->flag, "Pop1");
     EXPECT_TRUE(tree.paused);
     EXPECT_FALSE(popup().loadingScene);
 }

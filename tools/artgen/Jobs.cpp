@@ -4,6 +4,7 @@
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
+#include "RecapArt.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -77,6 +78,15 @@ void addEffects(std::vector<Job>& jobs) {
     jobs.push_back({"Chiffres.png", 8 * 80, 2 * 100, paintDigits});
 }
 
+void addRecapArt(std::vector<Job>& jobs) {
+    for (int pair = 0; pair < kPairCount; ++pair)
+        jobs.push_back({"Perso" + std::to_string(pair) + ".png", 2 * 280, 220,
+                        [pair](const Canvas& c) { paintChallengePortraits(c, pair); }});
+    jobs.push_back({"PersoNous.png", 2 * 280, 220, paintOurPortraits});
+    jobs.push_back({"Recompenses.png", 6 * 200, 200, paintRewards});
+    jobs.push_back({"BoutonFermer.png", 64, 64, paintCloseButton});
+}
+
 }  // namespace
 
 std::vector<Job> allJobs() {
@@ -85,6 +95,7 @@ std::vector<Job> allJobs() {
     addFigures(jobs);
     addControls(jobs);
     addEffects(jobs);
+    addRecapArt(jobs);
     return jobs;
 }
 

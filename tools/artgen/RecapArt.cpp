@@ -4,6 +4,8 @@
 #include "Head.h"
 #include "Shapes.h"
 
+#include <cstdint>
+
 namespace artgen {
 
 namespace {
@@ -29,9 +31,24 @@ void medallion(const Canvas& c, bool glad) {
         c.shape([&] { starPath(c, s.x, s.y, 11, 5, 5); }, Style{Rgb::hex(0xfff6d0), 2, 0, 0.2, 0});
 }
 
+// Shoulders under a head, cut off by the portrait's frame.
+void shoulders(const Canvas& c, double x, const Rgb& shirt) {
+    c.shape(
+        [&] {
+            c.smoothClosed({{x - 62, 100}, {x - 50, 62}, {x, 46}, {x + 50, 62}, {x + 62, 100}},
+                           0.5);
+        },
+        Style{shirt, 4, 0.22, 0.2, 4});
+    c.flat([&] { c.polygon({{x - 12, 50}, {x + 12, 50}, {x, 68}}); }, shirt.tint(0.6), 2.5);
+}
+
 void duoPortrait(const Canvas& c, const Character& left, const Character& right, Mood mood,
-                 bool glad) {
+                 bool glad, const Rgb& leftShirt, const Rgb& rightShirt) {
     medallion(c, glad);
+    Saved clip(c);
+    c.roundedRect(-126, -96, 252, 192, 26);
+    cairo_clip(c.cr());
+    shoulders(c, 52, rightShirt);
     Pose pl;
     pl.mood = mood;
     pl.yaw = 0.3;
@@ -40,9 +57,10 @@ void duoPortrait(const Canvas& c, const Character& left, const Character& right,
     pr.yaw = -0.3;
     {
         Saved s(c);
-        paintHead(c, right, pr, {52, 4}, 0.78);
+        paintHead(c, right, pr, {52, -4}, 0.72);
     }
-    paintHead(c, left, pl, {-50, 14}, 0.78);
+    shoulders(c, -50, leftShirt);
+    paintHead(c, left, pl, {-50, 4}, 0.72);
 }
 
 void ribbon(const Canvas& c, const Rgb& colour) {
@@ -89,17 +107,26 @@ void cup(const Canvas& c, const Rgb& metal, double size, bool star) {
 }  // namespace
 
 void paintChallengePortraits(const Canvas& c, int pair) {
+    static constexpr std::uint32_t kShirts[] = {0x8a44d0, 0xd8443a, 0x2f8ae0, 0x35b24a,
+                                                0xf28a1e, 0x3a3a4a, 0x1fa59a, 0xb0306a};
+    const Rgb one = Rgb::hex(kShirts[pair % 8]);
+    const Rgb two = Rgb::hex(kShirts[(pair + 3) % 8]);
     const Character a = opponent(pair, 1);
     const Character b = opponent(pair, 3);
-    c.inCell(0, 2, kPortraitW, kPortraitH, [&] { duoPortrait(c, a, b, Mood::Happy, true); });
-    c.inCell(1, 2, kPortraitW, kPortraitH, [&] { duoPortrait(c, a, b, Mood::Sad, false); });
+    c.inCell(0, 2, kPortraitW, kPortraitH,
+             [&] { duoPortrait(c, a, b, Mood::Happy, true, one, two); });
+    c.inCell(1, 2, kPortraitW, kPortraitH,
+             [&] { duoPortrait(c, a, b, Mood::Sad, false, one, two); });
 }
 
 void paintOurPortraits(const Canvas& c) {
+    const Rgb shirt = Rgb::hex(0x2f6ad0);
+    const Rgb partnerShirt = Rgb::hex(0x35b24a);
     c.inCell(0, 2, kPortraitW, kPortraitH,
-             [&] { duoPortrait(c, player(), partner(), Mood::Happy, true); });
-    c.inCell(1, 2, kPortraitW, kPortraitH,
-             [&] { duoPortrait(c, player(), partner(), Mood::Neutral, false); });
+             [&] { duoPortrait(c, player(), partner(), Mood::Happy, true, shirt, partnerShirt); });
+    c.inCell(1, 2, kPortraitW, kPortraitH, [&] {
+        duoPortrait(c, player(), partner(), Mood::Neutral, false, shirt, partnerShirt);
+    });
 }
 
 void paintRewards(const Canvas& c) {

@@ -403,6 +403,25 @@ TEST_F(PopupFixture, TheRecapCoversTheResultAndGivesItBackAsItWas) {
     EXPECT_EQ(opened["Scenes/PreMatch"], 1);
 }
 
+TEST_F(PopupFixture, TheRecapLooksReadable) {
+    SDL_Init(SDL_INIT_VIDEO);
+    open(1, 1);
+    data().data["TournoiStep"] = 5;
+    data().data["TournoiCurrentScore"] = 29;
+    const int side1[] = {5, 5, 5, 5}, side2[] = {2, 4, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        data().setListWhole("ChallengeScore1", i, side1[i]);
+        data().setListWhole("ChallengeScore2", i, side2[i]);
+    }
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 1);
+    run(6);
+    ASSERT_TRUE(tap("Popup/RecapButton"));
+    tree.advance(0.01);
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-recap.png"));
+}
+
 TEST_F(PopupFixture, LifeButtonOpensTheLivesPopupWhenTheScreenHasOne) {
     open(0);
     popup().pop(1, BubbleKind::Z, true, 2, 3, 0);

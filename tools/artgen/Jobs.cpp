@@ -5,6 +5,7 @@
 #include "Characters.h"
 #include "HeadSheets.h"
 #include "RecapArt.h"
+#include "RecapArtObjects.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -85,6 +86,11 @@ void addRecapArt(std::vector<Job>& jobs) {
     jobs.push_back({"PersoNous.png", 2 * 280, 220, paintOurPortraits});
     jobs.push_back({"Recompenses.png", 6 * 200, 200, paintRewards});
     jobs.push_back({"BoutonFermer.png", 64, 64, paintCloseButton});
+    jobs.push_back({"ObjetCartes.png", 200, 160, paintObjectCards});
+    jobs.push_back({"ObjetSigne.png", 200, 160, paintObjectSign});
+    jobs.push_back({"ObjetPartenaire.png", 200, 160, paintObjectPartner});
+    jobs.push_back({"ObjetZib.png", 200, 160, paintObjectCall});
+    jobs.push_back({"ObjetContrezibs.png", 200, 160, paintObjectCounterCall});
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ int listEntry(const GameDataManager& data, const std::string& key, int index) {
 }
 
 // The screen's in-progress animation, wherever the screen keeps it.
-engine::AnimationPlayer* findPlayer(const engine::Node& n, std::string_view animation) {
-    auto* p = dynamic_cast<const engine::AnimationPlayer*>(&n);
-    if (p && p->has(animation)) return const_cast<engine::AnimationPlayer*>(p);
+engine::AnimationPlayer* findPlayer(engine::Node& n, std::string_view animation) {
+    auto* p = dynamic_cast<engine::AnimationPlayer*>(&n);
+    if (p && p->has(animation)) return p;
     for (const auto& c : n.children())
         if (auto* found = findPlayer(*c, animation)) return found;
     return nullptr;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "services/App.h"
 #include "services/Text.h"
 #include "support/TableFixture.h"
 #include "table/Popup.h"
@@ -146,6 +150,11 @@ TEST(TableWaysOut, AWonFinalEndsTheChallengeInVictory) {
     EXPECT_EQ(f.as<engine::Sprite>("PopupFinTournoi/Recompenses")->frame(), 5);
     EXPECT_EQ(f.label("PopupFinTournoi/Column/Grid/TonScore2/Label"), "90");
     EXPECT_EQ(f.data().loadData()["ChallengeBestScore"][0], 90);
+    f.run(7);
+    SDL_Init(SDL_INIT_VIDEO);
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-challenge-won.png"));
     ASSERT_TRUE(f.tap("PopupFinTournoi/Continuer"));
     EXPECT_EQ(f.lastAsked(), "Scenes/MainMenu");
 }

@@ -2,6 +2,7 @@
 
 #include "menus/mainmenu/MainMenuScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
+#include "menus/recaps/RecapScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -31,6 +32,7 @@ void Game::registerScripts() {
     registerTableScripts(loader_);
     registerMainMenuScripts(loader_);
     registerPreMatchScripts(loader_);
+    registerRecapScripts(loader_);
 }
 
 }  // namespace zibs

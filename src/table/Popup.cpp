@@ -10,7 +10,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
-#include "menus/lives/PopupVie.h"
+#include "menus/recaps/RecapScore.h"
 #include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -18,6 +18,8 @@
 #include "services/Services.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
+#include "table/PopupFinTournoi.h"
+#include "table/PopupVieLink.h"
 #include "table/Zabs.h"
 #include "table/rules/Cards.h"
 #include "table/rules/ChallengeScore.h"
@@ -104,6 +106,9 @@ void Popup::findParts() {
     p.back = &require<engine::Node>(*this, "Control/Retour");
     p.badge = &require<engine::Node>(*this, "Etoile");
     p.confetti = &require<engine::Node>(*this, "Confetti");
+    p.opacity = &require<engine::Node>(*this, "Opacity");
+    p.recap = &require<RecapScore>(*this, "../PopupRecap");
+    p.end = &require<PopupFinTournoi>(*this, "../PopupFinTournoi");
     const char* columns[] = {"Toi", "Face", "Gauche", "Droite"};
     for (std::size_t i = 0; i < p.columns.size(); ++i)
         p.columns[i] = &require<engine::Label>(*this, std::string("Column/Row/") + columns[i]);
@@ -264,10 +269,17 @@ bool Popup::changeScene(const std::string& path) {
     return true;
 }
 
-// The lives popup owns the interstitial advert that a finished match is left through; it
-// is not on the table yet, so the buttons leave at once.
+// The lives popup owns the interstitial advert that a finished match is left through; the
+// screen changes when the advert closes. Without the advert the button leaves at once.
 void Popup::leaveMatch(const std::string& button, bool loaded, const std::string& path) {
-    if (loaded) engine::console("no advert to show for " + button + ": going on to " + path);
+    PopupVieLink* lives = livesPopup(*this, "no advert on the way to " + path);
+    if (lives) {
+        lives->setInterstitialPubButton(button);
+        if (loaded && advertPresent(*lives)) {
+            lives->showPub();
+            return;
+        }
+    }
     parts_.badge->hide();
     changeScene(path);
 }
@@ -278,24 +290,22 @@ void Popup::hideBadge() {
 
 void Popup::endChallenge() {
     hide();
-    engine::console("the end-of-challenge popup is not there yet: back to the main menu");
-    changeScene("Scenes/MainMenu");
+    parts_.end->show();
+    parts_.end->pop();
 }
 
+// The ladder covers the popup, which stops taking taps until the ladder is closed.
 void Popup::openRecap() {
-    engine::console("the challenge recap is not there yet");
+    parts_.buttons->stop(true);
+    parts_.recap->affichage();
+    parts_.opacity->hide();
+    parts_.recap->show();
+    parts_.topMenu->hide();
+    pauseMode = engine::PauseMode::Stop;
 }
 
 void Popup::openLives() {
-    auto* lives = find("../PopupVie");
-    if (!lives) {
-        engine::console("the lives popup is not there yet: lives are unlimited anyway");
-        return;
-    }
-    // Its Back shows this popup again.
-    if (auto* popupVie = dynamic_cast<PopupVie*>(lives)) popupVie->flag = "Pop1";
-    lives->show();
-    hide();
+    zibs::openLives(*this, "Pop1");
 }
 
 }  // namespace zibs

@@ -18,6 +18,8 @@ namespace zibs {
 
 class Etoile;
 class Jeu;
+class PopupFinTournoi;
+class RecapScore;
 class SignesJoueur2;
 class TopMenu;
 class Zabs;
@@ -106,6 +108,9 @@ class Popup : public engine::Popup {
         engine::Node* back = nullptr;
         engine::Node* badge = nullptr;
         engine::Node* confetti = nullptr;
+        engine::Node* opacity = nullptr;
+        RecapScore* recap = nullptr;
+        PopupFinTournoi* end = nullptr;
         std::array<engine::Label*, 4> columns{};
         engine::Sprite* scoreNous = nullptr;
         engine::Sprite* scoreEux = nullptr;

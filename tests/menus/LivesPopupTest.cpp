@@ -91,7 +91,8 @@ TEST(LivesPopup, BackShowsTheTablePopupItWasOpenedFromStillPaused) {
         std::string flag;
         const char* again;
     };
-    for (const Case& c : {Case{"Pop1", "Popup"}, Case{"", nullptr}}) {
+    for (const Case& c :
+         {Case{"Pop1", "Popup"}, Case{"Pop2", "PopupFinTournoi"}, Case{"", nullptr}}) {
         SCOPED_TRACE(c.flag);
         LivesAtTable t;
         t.tree.paused = true;
@@ -101,16 +102,11 @@ TEST(LivesPopup, BackShowsTheTablePopupItWasOpenedFromStillPaused) {
         EXPECT_FALSE(t.lives().visible());
         EXPECT_EQ(t.lives().flag, "");
         EXPECT_EQ(t.tree.paused, c.again != nullptr);
-        EXPECT_EQ(t.node("Popup")->visible(), c.again != nullptr);
+        if (c.again) {
+            EXPECT_TRUE(t.node(c.again)->visible());
+        }
+        EXPECT_FALSE(t.node("Popup")->visible() && c.again == nullptr);
     }
-    // The end-of-challenge popup is not on this table: Back says so and just closes.
-    LivesAtTable t;
-    t.lives().flag = "Pop2";
-    t.lives().show();
-    testing::internal::CaptureStdout();
-    t.tap("PopupVie/Retour");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("PopupFinTournoi"), std::string::npos);
-    EXPECT_FALSE(t.tree.paused);
 }
 
 TEST(LivesPopup, TheTopBarAtTheTableOpensItAndBackUnpauses) {

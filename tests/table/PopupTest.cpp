@@ -18,18 +18,22 @@
 #include "engine/Sprite.h"
 #include "engine/Storage.h"
 #include "menus/TopMenu.h"
+#include "menus/recaps/RecapScripts.h"
 #include "players/SignesJoueur2.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "services/Text.h"
+#include "support/FakeLives.h"
+#include "support/PopupFixture.h"
 #include "support/TableFixture.h"
 #include "support/TempDataDir.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
+#include "table/ResultButton.h"
 #include "table/Zabs.h"
 #include "table/rules/Cards.h"
 
@@ -116,99 +120,6 @@ TEST(PopupFaces, LowerEqualHigher) {
     EXPECT_EQ(Popup::faceFrames(5, 4), (Popup::FaceFrames{2, 3}));
 }
 
-// A table root whose start-up does nothing: the popup needs only its neighbours.
-struct QuietTable : GameTable {
-    void ready() override {}
-};
-// The partner's controller, only for the popup to read whether its sign was caught.
-struct QuietPartner : SignesJoueur2 {
-    void ready() override {}
-};
-
-// The popup with what it reads around it on a table screen: the star flight, the top bar,
-// the deck and the make-a-sign button. Screens it changes to are counted, not built.
-class PopupFixture : public ::testing::Test {
-  protected:
-    PopupFixture() {
-        installServices(tree);
-        registerPopupScripts(loader);
-        loader.registerScript<QuietTable>("QuietTable");
-        loader.registerScript<QuietPartner>("QuietPartner");
-        tree.setSceneFactory([this](const std::string& path) -> std::unique_ptr<engine::Node> {
-            ++opened[path];
-            if (path == "Table") return buildTable();
-            return std::make_unique<engine::Node>("Screen");
-        });
-    }
-
-    std::unique_ptr<engine::Node> buildTable() const {
-        auto root = loader.build(nlohmann::json::parse(R"({
-          "name": "SceneRoot",
-          "script": "QuietTable",
-          "children": [
-            {"name": "Animations", "children": [
-              {"include": "Table/Etoile"},
-              {"name": "SignesJoueur2", "type": "AnimationPlayer", "script": "QuietPartner"},
-              {"name": "MovingButtons", "type": "AnimationPlayer", "pause": "process",
-               "animations": {"PopUpButton": {"length": 1, "tracks": []}}}]},
-            {"include": "Table/Popup"},
-            {"include": "Common/TopMenu"}]})"));
-        auto& jeu = root->add<Jeu>();
-        for (int i = 0; i < 52; ++i) jeu.cartes().push_back(cardCode(i / 4 + 1, i % 4 + 1));
-        jeu.cartes()[2] = "500";
-        root->add<Zabs>();
-        return root;
-    }
-
-    // Opens the table in a mode; the settings are read when the popup is created.
-    void open(int tournoi, int pair = 0) {
-        config(tree.root()).tournoi = tournoi;
-        config(tree.root()).adversaire = pair;
-        tree.setScene("Table");
-        opened.clear();
-    }
-
-    GameDataManager& data() { return gameData(tree.root()); }
-    Popup& popup() { return *node<Popup>("Popup"); }
-    template <class T = engine::Node>
-    T* node(const std::string& path) {
-        return tree.root().findAs<T>("/root/SceneRoot/" + path);
-    }
-    std::string label(const std::string& path) {
-        auto* l = node<engine::Label>(path);
-        return l ? l->text : "no label " + path;
-    }
-    bool shown(const std::string& path) {
-        auto* n = node(path);
-        EXPECT_NE(n, nullptr) << path;
-        return n && n->visible();
-    }
-    int frame(const std::string& path) {
-        auto* s = node<engine::Sprite>(path);
-        EXPECT_NE(s, nullptr) << path;
-        return s ? s->frame() : -1;
-    }
-    std::string text(const std::string& key) {
-        return texts(tree.root()).text(key, config(tree.root()).langue.text());
-    }
-    engine::AnimationPlayer& stars() { return *node<engine::AnimationPlayer>("Animations/Etoile"); }
-    const engine::Animation& flight() { return stars().animations.at("ScoreStar"); }
-    const engine::Track* track(const std::string& path, const std::string& prop) {
-        for (const auto& t : flight().tracks)
-            if (t.path == path && t.property == prop) return &t;
-        return nullptr;
-    }
-    void run(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) tree.advance(0.01);
-    }
-    bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/" + path); }
-
-    TempDataDir dir;
-    engine::SceneTree tree{zibs::appInfo()};
-    engine::SceneLoader loader{zibs::appInfo().scenes.string()};
-    std::map<std::string, int> opened;
-};
-
 TEST_F(PopupFixture, ChallengeRoundWonFliesThePointsIntoTheCounter) {
     // Round 3 won 5-2: the settlement has added 3 x 3 to the running score of 11 and moved
     // the challenge on to round 4.
@@ -292,12 +203,19 @@ TEST_F(PopupFixture, ChallengeEndsWithTheFinalWonOrAMatchLost) {
             EXPECT_EQ(engine::asString(keys.back().value), "90");
             EXPECT_NEAR(keys.back().time, 6.3, 1e-9);
         }
-        // No end-of-challenge popup yet: Continue goes back to the main menu.
+        // Continue opens the end of the challenge on this screen; its own Continue leaves for
+        // the main menu.
         tap("Popup/Control/Continuer2");
         EXPECT_FALSE(popup().visible());
+        EXPECT_TRUE(shown("PopupFinTournoi"));
+        EXPECT_TRUE(tree.paused);
         tree.advance(0.01);
+        EXPECT_TRUE(opened.empty());
+        ASSERT_TRUE(tap("PopupFinTournoi/Continuer"));
+        tap("PopupFinTournoi/Continuer");
+        tree.advance(0.01);
+        EXPECT_EQ(opened.size(), 1u);
         EXPECT_EQ(opened["Scenes/MainMenu"], 1);
-        EXPECT_EQ(opened["Scenes/PreMatch"], 0);
     }
 }
 
@@ -400,12 +318,125 @@ TEST_F(PopupFixture, EachWayOutChangesScreenOnce) {
     }
 }
 
-TEST_F(PopupFixture, ExtraButtonsWithoutTheirPopupsKeepTheResultOpen) {
-    open(1);
+// Without the advertising service every way out of a finished match changes screen at
+// once; the lives popup still learns which way the screen went. With the service, the
+// advert is asked for instead, unless it failed to load on this screen.
+TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
+    struct Case {
+        Lives lives;
+        std::string button;
+        bool loaded;
+        std::string screen;  // empty: the advert shows, no change yet
+        std::string pubButton;
+    };
+    const Case cases[] = {
+        {Lives::NoAdvert, "Continuer2", true, "Scenes/PreMatch", "Continuer"},
+        {Lives::NoAdvert, "Retour", true, "Scenes/MainMenu", "Retour"},
+        {Lives::None, "Continuer2", true, "Scenes/PreMatch", ""},
+        {Lives::Advert, "Continuer2", true, "", "Continuer"},
+        {Lives::Advert, "Retour", true, "", "Retour"},
+        {Lives::Advert, "Retour", false, "Scenes/MainMenu", "Retour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button + " lives " + std::to_string(static_cast<int>(c.lives)) +
+                     (c.loaded ? " loaded" : " not loaded"));
+        lives = c.lives;
+        open(0);
+        popup().pop(0, BubbleKind::Z, true, 5, 2, 0);
+        node<ResultButton>("Popup/Control/" + c.button)->Loaded = c.loaded;
+        ASSERT_TRUE(tap("Popup/Control/" + c.button));
+        tree.advance(0.01);
+        if (c.screen.empty()) {
+            EXPECT_TRUE(opened.empty());
+            EXPECT_EQ(livesPopup()->pubShown, 1);
+            EXPECT_TRUE(tree.paused);
+        } else {
+            EXPECT_EQ(opened.size(), 1u);
+            EXPECT_EQ(opened[c.screen], 1);
+        }
+        if (FakeLives* l = livesPopup()) {
+            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
+            if (!c.screen.empty()) {
+                EXPECT_EQ(l->pubShown, 0);
+            }
+        }
+    }
+}
+
+TEST_F(PopupFixture, TheRecapCoversTheResultAndGivesItBackAsItWas) {
+    open(1, 2);
+    data().data["TournoiStep"] = 3;
+    data().setListWhole("ChallengeScore1", 0, 5);
+    data().setListWhole("ChallengeScore2", 0, 2);
+    data().setListWhole("ChallengeScore1", 1, 5);
+    data().setListWhole("ChallengeScore2", 1, 1);
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 2);
+    auto& buttons = *node<engine::AnimationPlayer>("Animations/MovingButtons");
+    ASSERT_TRUE(buttons.isPlaying());
+
+    ASSERT_TRUE(tap("Popup/RecapButton"));
+    EXPECT_TRUE(shown("PopupRecap"));
+    EXPECT_FALSE(shown("Popup/Opacity"));
+    EXPECT_FALSE(shown("TopMenu"));
+    EXPECT_FALSE(buttons.isPlaying());
+    EXPECT_TRUE(tree.paused);
+    EXPECT_EQ(label("PopupRecap/Header/Label"), text("PreMatchHeaderScore"));
+    // Step 2 just won 5-1: its points, 4 x 2, show; step 1's too.
+    EXPECT_EQ(label("PopupRecap/Score1/Star/Label"), "3");
+    EXPECT_EQ(label("PopupRecap/Score2/Star/Label"), "8");
+    EXPECT_EQ(frame("PopupRecap/Score2/ScoreNous"), 10);
+    EXPECT_EQ(frame("PopupRecap/Score2/ScoreEux"), 2);
+    EXPECT_FALSE(shown("PopupRecap/Score3/Star"));
+    // The result popup takes no tap while the recap is over it.
+    tap("Popup/Control/Continuer2");
+    tree.advance(0.01);
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_TRUE(tap("PopupRecap/Retour"));
+    EXPECT_FALSE(shown("PopupRecap"));
+    EXPECT_TRUE(shown("Popup/Opacity"));
+    EXPECT_TRUE(shown("TopMenu"));
+    EXPECT_TRUE(buttons.isPlaying());
+    EXPECT_TRUE(tree.paused);
+    ASSERT_TRUE(tap("Popup/Control/Continuer2"));
+    tree.advance(0.01);
+    EXPECT_EQ(opened["Scenes/PreMatch"], 1);
+}
+
+TEST_F(PopupFixture, TheRecapLooksReadable) {
+    SDL_Init(SDL_INIT_VIDEO);
+    open(1, 1);
+    data().data["TournoiStep"] = 5;
+    data().data["TournoiCurrentScore"] = 29;
+    const int side1[] = {5, 5, 5, 5}, side2[] = {2, 4, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        data().setListWhole("ChallengeScore1", i, side1[i]);
+        data().setListWhole("ChallengeScore2", i, side2[i]);
+    }
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 1);
+    run(6);
+    ASSERT_TRUE(tap("Popup/RecapButton"));
+    tree.advance(0.01);
+    engine::Canvas canvas(zibs::appInfo());
+    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-recap.png"));
+}
+
+TEST_F(PopupFixture, LifeButtonOpensTheLivesPopupWhenTheScreenHasOne) {
+    open(0);
     popup().pop(1, BubbleKind::Z, true, 2, 3, 0);
-    tap("Popup/RecapButton");
+    // Without a lives popup the result stays open.
     tap("Popup/LifeButton");
     EXPECT_TRUE(popup().visible());
+    EXPECT_TRUE(tree.paused);
+
+    lives = Lives::NoAdvert;
+    open(0);
+    popup().pop(1, BubbleKind::Z, true, 2, 3, 0);
+    ASSERT_TRUE(tap("Popup/LifeButton"));
+    EXPECT_FALSE(popup().visible());
+    EXPECT_TRUE(livesPopup()->visible());
+    EXPECT_EQ(livesPopup()->flag, "Pop1");
     EXPECT_TRUE(tree.paused);
     EXPECT_FALSE(popup().loadingScene);
 }

@@ -8,6 +8,8 @@
 #include "MenuArt.h"
 #include "MapArt.h"
 #include "PortraitArt.h"
+#include "RecapArt.h"
+#include "RecapArtObjects.h"
 #include "Table.h"
 #include "Ui.h"
 
@@ -96,6 +98,20 @@ void addPreMatch(std::vector<Job>& jobs) {
         {"BoutonMode.png", 200, 60, [](const Canvas& c) { paintButton(c, Rgb::hex(0x2f8ae0)); }});
 }
 
+void addRecapArt(std::vector<Job>& jobs) {
+    for (int pair = 0; pair < kPairCount; ++pair)
+        jobs.push_back({"Perso" + std::to_string(pair) + ".png", 2 * 280, 220,
+                        [pair](const Canvas& c) { paintChallengePortraits(c, pair); }});
+    jobs.push_back({"PersoNous.png", 2 * 280, 220, paintOurPortraits});
+    jobs.push_back({"Recompenses.png", 6 * 200, 200, paintRewards});
+    jobs.push_back({"BoutonFermer.png", 64, 64, paintCloseButton});
+    jobs.push_back({"ObjetCartes.png", 200, 160, paintObjectCards});
+    jobs.push_back({"ObjetSigne.png", 200, 160, paintObjectSign});
+    jobs.push_back({"ObjetPartenaire.png", 200, 160, paintObjectPartner});
+    jobs.push_back({"ObjetZib.png", 200, 160, paintObjectCall});
+    jobs.push_back({"ObjetContrezibs.png", 200, 160, paintObjectCounterCall});
+}
+
 }  // namespace
 
 std::vector<Job> allJobs() {
@@ -106,6 +122,7 @@ std::vector<Job> allJobs() {
     addEffects(jobs);
     addMenuArt(jobs);
     addPreMatch(jobs);
+    addRecapArt(jobs);
     return jobs;
 }
 

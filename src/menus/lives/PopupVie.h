@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Control.h"
+#include "table/PopupVieLink.h"
 
 namespace engine {
 class AdvertNode;
@@ -13,7 +14,7 @@ class AdvertNode;
 
 namespace zibs {
 
-class PopupVie : public engine::Popup {
+class PopupVie : public engine::Popup, public PopupVieLink {
   public:
     PopupVie() : Popup("PopupVie") {}
 
@@ -24,11 +25,16 @@ class PopupVie : public engine::Popup {
     // screen, "Retour" to the main menu.
     std::string InterstitialPubButton;
 
+    void setFlag(const std::string& f) override { flag = f; }
+    void setInterstitialPubButton(const std::string& button) override {
+        InterstitialPubButton = button;
+    }
+
     // Whether an advertising service is there to show an interstitial.
     bool advertPresent() const;
     // Shows the interstitial when there is an advertising service; otherwise nothing, and
     // the caller changes screen itself.
-    void showPub();
+    void showPub() override;
 
     void _on_Retour_released();
     void _on_AdvertNode_interstitial_closed();

@@ -1,0 +1,38 @@
+#include "menus/recaps/RecapScore.h"
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Require.h"
+#include "services/Services.h"
+
+namespace zibs {
+
+void RecapScore::ready() {
+    using engine::require;
+    ladder_.find(*this);
+    header_ = &require<engine::Label>(*this, "Header/Label");
+    topMenu_ = &require<engine::Node>(*this, "/root/SceneRoot/TopMenu");
+    result_ = &require<engine::Node>(*this, "/root/SceneRoot/Popup");
+    opacity_ = &require<engine::Node>(*this, "/root/SceneRoot/Popup/Opacity");
+    buttons_ = &require<engine::AnimationPlayer>(*this, "/root/SceneRoot/Animations/MovingButtons");
+    require<engine::Label>(*this, "Retour/Label").text = localText(*this, "PreMatchButton1");
+    require<engine::Button>(*this, "Retour").pressed.connect(lifetime(), [this] {
+        _on_Retour_released();
+    });
+}
+
+void RecapScore::affichage() {
+    header_->text = localText(*this, "PreMatchHeaderScore");
+    ladder_.draw(tableLadder(LadderScores::read(gameData(*this))));
+}
+
+void RecapScore::_on_Retour_released() {
+    hide();
+    topMenu_->show();
+    buttons_->play("PopUpButton");
+    opacity_->show();
+    result_->pauseMode = engine::PauseMode::Process;
+}
+
+}  // namespace zibs

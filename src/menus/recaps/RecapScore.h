@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/Control.h"
+#include "menus/recaps/LadderView.h"
+
+namespace engine {
+class AnimationPlayer;
+class Label;
+}  // namespace engine
+
+namespace zibs {
+
+// The challenge ladder over the table's round result popup: the six steps with their
+// scores, the step just played and the points won. Owned by the table screen.
+class RecapScore : public engine::Popup {
+  public:
+    RecapScore() : engine::Popup("PopupRecap") {}
+
+    // Fills the ladder from the save record; the result popup's recap button shows it.
+    void affichage();
+    // Closes the ladder and puts the result popup back exactly as it was.
+    void _on_Retour_released();
+
+    void ready() override;
+
+  private:
+    LadderView ladder_;
+    engine::Label* header_ = nullptr;
+    engine::Node* topMenu_ = nullptr;
+    engine::Node* result_ = nullptr;
+    engine::Node* opacity_ = nullptr;
+    engine::AnimationPlayer* buttons_ = nullptr;
+};
+
+}  // namespace zibs

@@ -415,8 +415,8 @@ TEST_F(PreMatchTest, RandomTapsAndDragsKeepTheScreenWhole) {
         ASSERT_NE(tree.currentScene(), nullptr);
         if (tree.paused && tree.currentScenePath() == "Scenes/PreMatch") {
             bool popupOpen = false;
-            for (const char* p : {"Popup", "PopupChallenge", "PopupMode", "PopupVie", "PopupRecap",
-                                  "Message"})
+            for (const char* p :
+                 {"Popup", "PopupChallenge", "PopupMode", "PopupVie", "PopupRecap", "Message"})
                 popupOpen |= shown(p);
             ASSERT_TRUE(popupOpen) << "paused with nothing to close, step " << step;
         }
@@ -489,6 +489,17 @@ TEST_F(PreMatchTest, SwipesNeedTheArrowOfTheirWay) {
     drag(on, on + engine::Vec2{100, 0});
     drag(on, on + engine::Vec2{100, 0});
     EXPECT_EQ(screen().PageAventure, -1);
+}
+
+// A first visit of each mode opens on its message, which pauses the screen until it is read.
+TEST_F(PreMatchTest, AFirstVisitOfAModeOpensOnItsMessage) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        set("MessageTab", nlohmann::ordered_json::array({1, 1, 1, 0, 3, 2, 2, 2}));
+        open(mode);
+        EXPECT_TRUE(shown("Message"));
+        EXPECT_TRUE(tree.paused);
+    }
 }
 
 }  // namespace

@@ -24,6 +24,11 @@ struct PreMatchFixture {
     zibs::Game game;
     engine::SceneTree& tree = game.tree();
 
+    // A returning player: the modes' first-visit messages and every world's have been read.
+    PreMatchFixture() {
+        set("MessageTab", nlohmann::ordered_json::array({0, 0, 0, 0, 9, 2, 2, 2}));
+    }
+
     zibs::ConfigManager& config() { return zibs::config(tree.root()); }
     zibs::GameDataManager& data() { return zibs::gameData(tree.root()); }
     zibs::Progress progress() { return zibs::Progress(data()); }

@@ -25,6 +25,8 @@ TEST(MatchPlay, RoundAfterRoundOfRandomTapsAlwaysReachesTheResultPopup) {
     for (int variant : {0, 1, 2}) {
         TableFixture f;
         f.open(0, variant * 5, variant, 100 + static_cast<unsigned>(variant));
+        // The pre-match screen's first-visit messages have been read.
+        f.data().data["MessageTab"] = nlohmann::ordered_json::array({0, 0, 0, 0, 9, 2, 2, 2});
         engine::Random dice(static_cast<std::uint64_t>(variant) + 1);
         int rounds = 0;
         for (int step = 0; step < 20000 && rounds < 6; ++step) {

@@ -4,9 +4,9 @@
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
-#include "PartSheets.h"
-#include "MenuArt.h"
 #include "MapArt.h"
+#include "MenuArt.h"
+#include "PartSheets.h"
 #include "PortraitArt.h"
 #include "RecapArt.h"
 #include "RecapArtObjects.h"
@@ -84,7 +84,7 @@ void addPreMatch(std::vector<Job>& jobs) {
     jobs.push_back({"Personnage.png", 5 * 260, 3 * 220, paintPortraitSheet});
     jobs.push_back({"Persos.png", 5 * 300, 3 * 300, paintMapFigures});
     for (int n = 0; n < kPairCount; ++n)
-        jobs.push_back({"Tournoi" + std::to_string(n) + "-Head.png", 300, 240,
+        jobs.push_back({"Tournoi" + std::to_string(n) + "-Head.png", 150, 120,
                         [n](const Canvas& c) { paintRecapHead(c, n); }});
     jobs.push_back({"Case.png", 466, 466, paintLevelTile});
     jobs.push_back({"Lock.png", 80, 100, paintLock});

@@ -52,7 +52,8 @@ void paintMapFigures(const Canvas& c) {
 void paintRecapHead(const Canvas& c, int picture) {
     Saved s(c);
     cairo_translate(c.cr(), c.width() / 2.0, c.height() / 2.0);
-    pairHeads(c, pairOfRecapPicture(picture), 1.0);
+    // Drawn at the size the recaps' scales expect: a row's height at about 0.35.
+    pairHeads(c, pairOfRecapPicture(picture), 0.5);
 }
 
 }  // namespace artgen

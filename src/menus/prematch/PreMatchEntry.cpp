@@ -6,6 +6,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "menus/TopMenu.h"
+#include "menus/messages/Message.h"
 #include "menus/prematch/RecapView.h"
 #include "menus/progress/Progression.h"
 #include "services/Audio.h"
@@ -157,12 +158,16 @@ void PreMatch::showRecap(int shownMode) {
     if (auto* view = dynamic_cast<RecapView*>(&recap))
         view->affichage(shownMode);
     else
-        fillStandInRecap(recap, shownMode);
+        engine::console("PopupRecap of the pre-match screen is not the score recap");
     recap.show();
 }
 
 void PreMatch::popMessage(int message) {
-    engine::console("information message " + std::to_string(message) + " is not available yet");
+    if (auto* lesson = findAs<Message>("Message"))
+        lesson->pop(message);
+    else
+        engine::console("the pre-match screen has no information popup for message " +
+                        std::to_string(message));
 }
 
 }  // namespace zibs

@@ -1,9 +1,5 @@
 #pragma once
 
-namespace engine {
-class Node;
-}
-
 namespace zibs {
 
 // What the pre-match screen asks of its score recap `PopupRecap`: fill itself for a mode
@@ -13,9 +9,5 @@ class RecapView {
     virtual ~RecapView() = default;
     virtual void affichage(int mode) = 0;
 };
-
-// A recap node that is no RecapView gets the match's score written on its `Score` label and
-// the scoreboard title on `Header/HeaderLabel` when it has one, so that a match in progress still shows.
-void fillStandInRecap(engine::Node& recap, int mode);
 
 }  // namespace zibs

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Control.h"
+#include "menus/prematch/RecapView.h"
 #include "menus/recaps/LadderView.h"
 #include "table/rules/OpponentProfile.h"
 
@@ -16,13 +17,13 @@ namespace zibs {
 // The score recap of the pre-match screen: the challenge ladder in progress, or the single
 // scoreboard of the Training or Adventure match in progress. Owned by the pre-match screen,
 // which opens it on entering when a match of its mode is under way.
-class PopupRecap : public engine::Popup {
+class PopupRecap : public engine::Popup, public RecapView {
   public:
     PopupRecap() : engine::Popup("PopupRecap") {}
 
     // mode is the setting `tournoi`: 0 Training, 1 Challenge, 2 Adventure. The caller
     // shows the popup afterwards.
-    void affichage(int mode);
+    void affichage(int mode) override;
     // The close button of the challenge ladder.
     void _on_Retour_pressed();
 

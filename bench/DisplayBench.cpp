@@ -56,6 +56,10 @@ std::string self() {
 void prepare(zibs::Game& game, const std::string& name) {
     auto& tree = game.tree();
     if (name != "popup") tree.random().lock(11);
+    if (name == "menu") {
+        game.tree().setScene("Scenes/MainMenu");
+        return;
+    }
     game.tree().setScene("Scenes/GameTable");
     if (name == "popup") return;
     if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
@@ -153,6 +157,7 @@ std::vector<Row> rowNames() {
             {"CPU through the deal", "", "<= 100 % of a core"},
             {"launch to first frame (warm, median of 3)", "", "<= 150 ms"},
             {"resident memory on the table", "", "<= 80 MiB"},
+            {"CPU, main menu with its buttons bobbing", "", "<= 25 % of a core"},
             {"renderer", "", ""}};
 }
 
@@ -196,6 +201,7 @@ int printDisplayRows() {
     Figures still = runChild("still", 2, seconds);
     Figures popup = runChild("popup", 2, seconds);
     Figures deal = runChild("deal", 0, 5);
+    Figures menu = runChild("menu", 2, seconds);
     std::vector<Row> rows = rowNames();
     rows[0].value = fmt("%.2f %%", 100 * still["cpu_share"]);
     rows[1].value = fmt("%.2f %%", 100 * popup["cpu_share"]);
@@ -204,7 +210,8 @@ int printDisplayRows() {
     rows[4].value = fmt("%.1f %%", 100 * deal["cpu_share"]);
     rows[5].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
     rows[6].value = fmt("%.1f MiB", still["rss_mib"]);
-    rows[7].value = still["software"] > 0 ? "software" : "accelerated";
+    rows[7].value = fmt("%.2f %%", 100 * menu["cpu_share"]);
+    rows[8].value = still["software"] > 0 ? "software" : "accelerated";
     rows[0].figure += fmt(" (%.0f s)", seconds);
     rows[1].figure += fmt(" (%.0f s)", seconds);
     printRows(rows);

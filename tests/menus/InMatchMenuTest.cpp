@@ -58,6 +58,8 @@ TEST(InMatchRules, RulesPagesKeepEveryParagraphWithItsHeading) {
     ASSERT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages[0].rfind("[center]Aim[/center]", 0), 0u);
     EXPECT_EQ(pages[1].rfind("[center]Deal[/center]", 0), 0u);
+    // A heading after a paragraph on the same page stands apart from it.
+    EXPECT_NE(inmatch::rulesPages(rules, 5000)[0].find("a.\n\n[center]Deal"), std::string::npos);
     EXPECT_NE(pages[2].find(std::string(700, 'c')), std::string::npos);
     EXPECT_EQ(pages[3], "[center]End[/center]z.\n");
     EXPECT_TRUE(inmatch::rulesPages("", 400).empty());
@@ -233,27 +235,29 @@ TEST(InMatchMenu, Screenshots) {
         canvas.render(f.tree.root());
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/inmatch-" + name + ".png"));
     };
-    MenuTable f;
-    f.setScore("Challenge", 3, 2);
-    f.open(1, 6);
-    f.closeSignPopup();
-    f.run(16);
-    save(f, "table-button");
-    f.openMenu();
-    save(f, "score");
-    f.menuTap("ColumnScore/Mode");
-    save(f, "mode");
-    f.menuTap("Popup2/Panel/Close");
-    f.menuTap("ColumnButtons/Control2/Signe");
-    save(f, "signs");
-    f.menuTap("ColumnButtons/Control3/Paramètres");
-    save(f, "settings");
-    f.menuTap("ColumnButtons/Control4/Règle du jeu");
-    save(f, "rules");
-    f.menuTap("ColumnRegle/Francais/Suivant");
-    save(f, "rules-next");
-    f.menuTap("ColumnButtons/Control5/Abandonner");
-    save(f, "quit");
+    {
+        MenuTable f;
+        f.setScore("Training", 3, 2);
+        f.open(0, 6);
+        f.closeSignPopup();
+        f.run(16);
+        save(f, "table-button");
+        f.openMenu();
+        save(f, "score");
+        f.menuTap("ColumnScore/Mode");
+        save(f, "mode");
+        f.menuTap("Popup2/Panel/Close");
+        f.menuTap("ColumnButtons/Control2/Signe");
+        save(f, "signs");
+        f.menuTap("ColumnButtons/Control3/Paramètres");
+        save(f, "settings");
+        f.menuTap("ColumnButtons/Control4/Règle du jeu");
+        save(f, "rules");
+        f.menuTap("ColumnRegle/Francais/Suivant");
+        save(f, "rules-next");
+        f.menuTap("ColumnButtons/Control5/Abandonner");
+        save(f, "quit");
+    }
     for (int pair : {1, 2}) {
         MenuTable g;
         g.open(0, pair);

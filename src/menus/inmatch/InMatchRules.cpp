@@ -92,7 +92,8 @@ std::vector<std::string> rulesPages(const std::string& rules, std::size_t pageCh
             page.clear();
             used = 0;
         }
-        if (!heading.empty()) page += "[center]" + heading + "[/center]";
+        if (!heading.empty())
+            page += (page.empty() ? "" : "\n") + ("[center]" + heading + "[/center]");
         page += p + "\n";
         used += size;
         heading.clear();

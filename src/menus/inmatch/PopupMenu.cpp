@@ -22,7 +22,7 @@ namespace zibs {
 namespace {
 
 constexpr int kSigns = 4;
-constexpr std::size_t kRulesPageChars = 620;
+constexpr std::size_t kRulesPageChars = 900;
 
 struct Tab {
     const char* control;
@@ -145,6 +145,7 @@ void PopupMenu::ready() {
         gridX_[static_cast<std::size_t>(n - 1)] = parts_[toggle(n)].position.x;
         labelX_[static_cast<std::size_t>(n - 1)] = parts_[signLabel(n)].position.x;
     }
+    firstLabelY_ = parts_[signLabel(1)].position.y;
     connectTabs();
     connectControls();
 }
@@ -170,6 +171,7 @@ void PopupMenu::makeGroups() {
         b.pressedState = (std::string(l) == "English") == english;
     }
     lightTabs();
+    lightLanguages();
 }
 
 void PopupMenu::setSliders() {
@@ -346,6 +348,7 @@ void PopupMenu::resetGrid() {
         label.position.x = labelX_[k];
         label.style.color = engine::Color::fromHex("3e200c");
     }
+    parts_[signLabel(1)].position.y = firstLabelY_;
     parts_.as<engine::Label>(signLabel(1)).size.x = parts_.as<engine::Control>(signLabel(2)).size.x;
 }
 
@@ -361,7 +364,9 @@ void PopupMenu::centreGrid(int columns) {
         label.position.x = first.position.x + labelX_[0] - gridX_[0];
         return;
     }
-    label.position.x = left;
+    // The sentence stands in the middle of the empty row.
+    constexpr double kSentenceY = 200;
+    label.position = {left, kSentenceY};
     label.size.x = right - left;
     label.style.color = engine::Color::fromHex("a70707");
 }
@@ -405,6 +410,13 @@ void PopupMenu::lightTabs() {
         const bool lit = i == static_cast<std::size_t>(page_);
         b.pressedState = lit;
         b.texture = lit ? "image/OngletActif.png" : "image/Onglet.png";
+    }
+}
+
+void PopupMenu::lightLanguages() {
+    for (const char* l : kLanguages) {
+        engine::Button& b = button(language(l));
+        b.texture = b.pressedState ? "image/OngletActif.png" : "image/Onglet.png";
     }
 }
 
@@ -458,6 +470,7 @@ void PopupMenu::chooseLanguage(const std::string& langue) {
     a.play("Clic");
     ConfigManager& c = config(*this);
     c.langue = langue;
+    lightLanguages();
     refreshLangue();
     GameTable::of(*this).refreshLanguage();
     c.saveConfig();

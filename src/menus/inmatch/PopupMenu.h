@@ -59,6 +59,7 @@ class PopupMenu : public engine::Popup {
     void playPreview(int n);
     int savedSign();
     void lightTabs();
+    void lightLanguages();
 
     void openSub(const std::string& popup);
     void closeSub(const std::string& popup);
@@ -77,6 +78,7 @@ class PopupMenu : public engine::Popup {
     Page page_ = Page::Score;
     std::array<double, 4> gridX_{};
     std::array<double, 4> labelX_{};
+    double firstLabelY_ = 0;
     std::vector<std::string> rulesPages_;
     int rulesPage_ = 0;
 };

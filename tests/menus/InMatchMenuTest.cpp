@@ -9,6 +9,7 @@
 #include "menus/inmatch/InMatchRules.h"
 #include "menus/inmatch/PopupMenu.h"
 #include "services/App.h"
+#include "services/Audio.h"
 #include "services/Text.h"
 #include "support/TableFixture.h"
 
@@ -89,6 +90,17 @@ struct MenuTable : TableFixture {
         data().data[mode + "Score2"] = theirs;
     }
 };
+
+// The menu is made with every table and starts its music, fading the menu music out.
+TEST(InMatchMenu, ItsCreationStartsTheTableMusic) {
+    MenuTable f;
+    Audio& a = audio(f.tree.root());
+    a.play("MusiqueMenu");
+    f.open();
+    f.run(3);
+    EXPECT_TRUE(a.isPlaying("Musique"));
+    EXPECT_FALSE(a.isPlaying("MusiqueMenu"));
+}
 
 TEST(InMatchMenu, BeforeStartShowsTheStoredScoreAndAsksAboutTheMainMenu) {
     MenuTable f;

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "menus/inmatch/InMatchScripts.h"
 #include "menus/mainmenu/MainMenuScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
 #include "menus/recaps/RecapScripts.h"
@@ -33,6 +34,7 @@ void Game::registerScripts() {
     registerMainMenuScripts(loader_);
     registerPreMatchScripts(loader_);
     registerRecapScripts(loader_);
+    registerInMatchScripts(loader_);
 }
 
 }  // namespace zibs

@@ -7,7 +7,6 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
-#include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
@@ -155,11 +154,6 @@ void GameTable::ready() {
     nodes_.find(*this);
     findSeats();
     Jeu1 = &engine::require<Jeu>(*this, "Jeu");
-    Audio& a = audio(*this);
-    if (a.isPlaying("MusiqueMenu"))
-        a.MenuToPlayMusique();
-    else
-        a.play("Musique");
     if (start) {
         para(adversaire);
         for (int i = 16; i < 20; ++i) cardButton(i).show();

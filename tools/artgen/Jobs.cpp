@@ -4,6 +4,7 @@
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
+#include "InMatchArt.h"
 #include "MapArt.h"
 #include "MenuArt.h"
 #include "PartSheets.h"
@@ -123,6 +124,7 @@ std::vector<Job> allJobs() {
     addMenuArt(jobs);
     addPreMatch(jobs);
     addRecapArt(jobs);
+    addInMatchArt(jobs);
     return jobs;
 }
 

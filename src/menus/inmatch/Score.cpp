@@ -1,0 +1,23 @@
+#include "menus/inmatch/Score.h"
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Require.h"
+#include "engine/SceneTree.h"
+#include "menus/inmatch/PopupMenu.h"
+
+namespace zibs {
+
+void Score::ready() {
+    menu_ = &engine::require<PopupMenu>(*this, "../PopupMenu");
+    engine::require<engine::AnimationPlayer>(*this, "../Animations/PushButtons");
+    pressed.connect(lifetime(), [this] { open(); });
+}
+
+void Score::open() {
+    engine::require<engine::AnimationPlayer>(*this, "../Animations/PushButtons")
+        .play("PushButtonMenu");
+    menu_->popupMenu();
+    tree()->paused = true;
+}
+
+}  // namespace zibs

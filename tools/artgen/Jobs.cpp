@@ -1,6 +1,7 @@
 #include "Jobs.h"
 
 #include "Bodies.h"
+#include "BoosterArt.h"
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
@@ -123,6 +124,8 @@ std::vector<Job> allJobs() {
     addMenuArt(jobs);
     addPreMatch(jobs);
     addRecapArt(jobs);
+    addBoosterArt(jobs);
+    addWheelArt(jobs);
     return jobs;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Canvas.h"
+#include "Ui.h"
 
 namespace artgen {
 
@@ -115,6 +116,24 @@ void paintCrystalBall(const Canvas& c) {
     c.flat([&] { c.ellipse(w * 0.38, h * 0.3, w * 0.08, h * 0.05); }, kSnow.alpha(0.8), 0);
 }
 
+// Nine frames of a burst: it swells over five frames, then thins out and fades.
+void paintBurstSheet(const Canvas& c) {
+    static const Canvas burst = [] {
+        Canvas b(600, 600);
+        paintExplosion(b);
+        return b;
+    }();
+    const double scales[9] = {0.15, 0.3, 0.45, 0.6, 0.66, 0.7, 0.72, 0.74, 0.76};
+    const double alphas[9] = {1, 1, 1, 1, 1, 0.85, 0.6, 0.35, 0.15};
+    for (int i = 0; i < 9; ++i)
+        c.inCell(i, 3, 300, 300, [&] {
+            cairo_scale(c.cr(), scales[i], scales[i]);
+            cairo_rotate(c.cr(), i * 0.12);
+            cairo_set_source_surface(c.cr(), burst.surface(), -300, -300);
+            cairo_paint_with_alpha(c.cr(), alphas[i]);
+        });
+}
+
 }  // namespace
 
 void addBoosterArt(std::vector<Job>& jobs) {
@@ -127,6 +146,7 @@ void addBoosterArt(std::vector<Job>& jobs) {
     jobs.push_back({"Givre.png", 240, 340, paintFrost});
     jobs.push_back({"Flocon.png", 24, 24, paintFlake});
     jobs.push_back({"BouleCristal.png", 220, 240, paintCrystalBall});
+    jobs.push_back({"ExplosionBooster.png", 900, 900, paintBurstSheet});
 }
 
 }  // namespace artgen

@@ -21,12 +21,12 @@ constexpr const char* kOff = "821d1d";
 
 void PopupBoosters::findParts() {
     for (const char* p :
-         {"Header/HeaderLabel", "SecondPart/FreeBonus", "SecondPart/FreeBonus/Bouton",
-          "SecondPart/FreeBonus/Label", "SecondPart/ExtraFreeBonus2/Label",
-          "SecondPart/ExtraFreeBonus2/Pub", "SecondPart/ExtraFreeBonus2/Pub/Bouton",
-          "SecondPart/ExtraFreeBonus2/Pub/Label", "SecondPart/ExtraFreeBonus2/Pub/Loading",
-          "Retour", "Roue", "Animations/Moves", "Animations/RoueFortune", "Animations/LoadingPub",
-          "../TopMenu"})
+         {"Header/HeaderLabel", "Retour/Label", "SecondPart/FreeBonus",
+          "SecondPart/FreeBonus/Bouton", "SecondPart/FreeBonus/Label",
+          "SecondPart/ExtraFreeBonus2/Label", "SecondPart/ExtraFreeBonus2/Pub",
+          "SecondPart/ExtraFreeBonus2/Pub/Bouton", "SecondPart/ExtraFreeBonus2/Pub/Label",
+          "SecondPart/ExtraFreeBonus2/Pub/Loading", "Retour", "Roue", "Animations/Moves",
+          "Animations/RoueFortune", "Animations/LoadingPub", "../TopMenu"})
         parts_.add(*this, p);
 }
 
@@ -34,6 +34,7 @@ void PopupBoosters::ready() {
     findParts();
     advert_ = findAs<engine::AdvertNode>("AdvertNode");
     parts_.as<engine::Label>("Header/HeaderLabel").text = localText(*this, "PopupBoosterHeader");
+    parts_.as<engine::Label>("Retour/Label").text = localText(*this, "PopupMenuBouton6");
     parts_.as<engine::Label>("SecondPart/ExtraFreeBonus2/Label").text =
         localText(*this, "PopupBoosterBonus");
     for (const char* p : {"Animations/Moves", "Animations/RoueFortune"}) {

@@ -25,17 +25,18 @@ std::string stockKey(const std::string& booster) {
 
 void Roue::findParts() {
     for (const char* p :
-         {"Header/HeaderLabel", "Roue", "Roue/Roue", "RoueButton", "Retour", "Boosters/Freeze",
-          "Boosters/Signal", "Boosters/Joker", "Boosters/Nothing", "PartieDroite",
-          "PartieDroite/Freeze/Label", "PartieDroite/Signal/Label", "PartieDroite/Joker/Label",
-          "BoosterLabel", "Animations/RoueBefore", "Animations/RoueStart", "Animations/RoueFin",
-          "Animations/Fin"})
+         {"Header/HeaderLabel", "Retour/Label", "Roue", "Roue/Roue", "RoueButton", "Retour",
+          "Boosters/Freeze", "Boosters/Signal", "Boosters/Joker", "Boosters/Nothing",
+          "PartieDroite", "PartieDroite/Freeze/Label", "PartieDroite/Signal/Label",
+          "PartieDroite/Joker/Label", "BoosterLabel", "Animations/RoueBefore",
+          "Animations/RoueStart", "Animations/RoueFin", "Animations/Fin"})
         parts_.add(*this, p);
 }
 
 void Roue::ready() {
     findParts();
     parts_.as<engine::Label>("Header/HeaderLabel").text = localText(*this, "RoueHeader");
+    parts_.as<engine::Label>("Retour/Label").text = localText(*this, "PopupMenuBouton6");
     parts_.as<engine::Button>("RoueButton").pressed.connect(lifetime(), [this] { spin(); });
     parts_.as<engine::Button>("Retour").up.connect(lifetime(), [this] { back(); });
     auto& before = parts_.as<engine::AnimationPlayer>("Animations/RoueBefore");

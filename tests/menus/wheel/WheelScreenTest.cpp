@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Advert.h"
 #include "engine/Button.h"
 #include "engine/Random.h"
 #include "menus/wheel/Roue.h"
@@ -81,6 +82,35 @@ TEST(WheelScreen, TheExtraSpinTakenTodayLeavesTheAdvertButtonOff) {
     EXPECT_TRUE(f.as<engine::Button>(pub)->disabled);
     EXPECT_FALSE(f.node(pub + "/Loading")->visible());
     EXPECT_EQ(f.text(pub + "/Label"), "A demain");
+}
+
+// The advertising events as an advertising service would raise them.
+TEST(WheelScreen, AWatchedVideoGivesTheExtraSpinOnThePopupsOwnWheel) {
+    MenuFixture f;
+    f.tree.setUnixTime(kNow);
+    f.data().data["RoueTime"] = kNow - 60;
+    f.open("Scenes/MainMenu");
+    f.tap(kWheelButton);
+    auto* advert = f.as<engine::AdvertNode>("SceneRoot/PopupBoosters/AdvertNode");
+    const std::string pub = "SceneRoot/PopupBoosters/SecondPart/ExtraFreeBonus2/Pub";
+    advert->rewardedVideoLoaded.emit();
+    EXPECT_FALSE(f.as<engine::Button>(pub)->disabled);
+    EXPECT_EQ(f.text(pub + "/Label"), "Voir Pub");
+    // A reward the popup did not ask for gives nothing.
+    advert->rewarded.emit();
+    EXPECT_NE(f.data().whole("PubLeft2"), 0);
+    ASSERT_TRUE(f.tap(pub));
+    advert->rewarded.emit();
+    EXPECT_EQ(f.data().whole("PubLeft2"), 0);
+    advert->rewardedVideoClosed.emit();
+    EXPECT_EQ(f.data().whole("PubLeft2"), 1);
+    EXPECT_EQ(f.text(pub + "/Label"), "A demain");
+    EXPECT_TRUE(f.as<engine::Button>(pub)->disabled);
+    EXPECT_TRUE(f.shown("SceneRoot/PopupBoosters/Roue"));
+    f.screenshot("boosters-popup-wheel");
+    ASSERT_TRUE(f.tap("SceneRoot/PopupBoosters/Roue/RoueButton"));
+    EXPECT_EQ(f.data().time("ExtraRoueTime"), kNow);
+    EXPECT_EQ(f.data().time("RoueTime"), kNow - 60);
 }
 
 }  // namespace

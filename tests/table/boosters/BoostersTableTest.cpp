@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "services/App.h"
 #include "support/TableFixture.h"
 #include "table/rules/Cards.h"
@@ -48,14 +49,37 @@ TEST(BoostersOnTheTable, FreezeStopsTheSeatFifteenSecondsEvenBehindAPopup) {
         } else {
             shoot(f, "boosters-freeze-seat1");
         }
-        // A popup pauses the table; the freeze's 15 s run on.
+        // The frozen seat makes no exchange; a popup pausing the table leaves the
+        // freeze's 15 s running.
+        auto& cards = f.jeu().cartes();
+        const std::vector<std::string> held(cards.begin() + 4 * seat, cards.begin() + 4 * seat + 4);
+        f.run(7);
         f.tree.paused = true;
-        f.run(15);
+        f.run(7.5);
+        EXPECT_EQ(f.table().playerState(seat), 0);
+        EXPECT_EQ(std::vector<std::string>(cards.begin() + 4 * seat, cards.begin() + 4 * seat + 4),
+                  held);
+        f.run(0.5);
         f.tree.paused = false;
         EXPECT_EQ(f.table().playerState(seat), 1);
         EXPECT_FALSE(f.node("Boosters/Freeze/Neige")->visible());
         EXPECT_FALSE(f.as<engine::Button>("Boosters/Freeze")->disabled);
     }
+}
+
+TEST(BoostersOnTheTable, JokeringTheSelectedCardClearsTheSelection) {
+    TableFixture f;
+    f.openAndStart();
+    f.run(0.5);
+    ASSERT_TRUE(f.tap("Sprite1/TouchButton"));
+    ASSERT_EQ(f.table().comptSelect, 1);
+    f.tap("Boosters/Joker");
+    f.tap("Boosters/Card1");
+    f.run(1.5);
+    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.jeu().Select.has_value());
+    EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
+    EXPECT_EQ(f.as<engine::Sprite>("Sprite1")->frame(), zibs::kJokerFrame);
 }
 
 TEST(BoostersOnTheTable, SignalDuringTheFreezePickOnlyLeavesIt) {

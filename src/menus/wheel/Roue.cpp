@@ -81,6 +81,8 @@ void Roue::spin() {
     showStocks();
     parts_.as<engine::Button>("RoueButton").disabled = true;
     goRoue = true;
+    // The idle turn stops where it stands: two animations must not turn the wheel at once.
+    parts_.as<engine::AnimationPlayer>("Animations/RoueBefore").stop(false);
     GameDataManager& g = gameData(*this);
     long long now = tree()->unixTime();
     bool extra = spinKeyFor(g.time(keys::RoueTime), now) == SpinKey::ExtraRoueTime;

@@ -128,6 +128,7 @@ TEST(BoostersOnTheTable, JokerTurnsTheCardIntoTheJokerAndLocksIt) {
     f.run(1.5);
     EXPECT_EQ(f.jeu().cartes()[2], zibs::kJoker);
     EXPECT_TRUE(f.as<engine::Button>("Sprite2/TouchButton")->disabled);
+    shoot(f, "boosters-joker-done");
     EXPECT_FALSE(f.tree.paused);
     // A second joker on the joker spends one and changes nothing.
     f.tap("Boosters/Joker");

@@ -4,9 +4,11 @@
 #include "menus/mainmenu/MainMenuScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
 #include "menus/recaps/RecapScripts.h"
+#include "menus/wheel/WheelScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
+#include "table/boosters/BoosterScripts.h"
 
 namespace zibs {
 
@@ -35,6 +37,8 @@ void Game::registerScripts() {
     registerPreMatchScripts(loader_);
     registerRecapScripts(loader_);
     registerInMatchScripts(loader_);
+    registerBoosterScripts(loader_);
+    registerWheelScripts(loader_);
 }
 
 }  // namespace zibs

@@ -62,7 +62,7 @@ struct TableNodes {
     // The partner's controller, whose pose lock the opponents set.
     SignesJoueur2* partner = nullptr;
 
-    // The boosters come with their own work; until then the table has none.
+    // The boosters' node: hidden until the round's first Start, absent from a table without them.
     engine::Node* boosters = nullptr;
 
     void find(GameTable& root);

@@ -93,11 +93,6 @@ TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
                   std::string::npos);
         EXPECT_EQ(f.tree.currentScenePath(), "Scenes/MainMenu");
     }
-    testing::internal::CaptureStdout();
-    f.tap(std::string(kMenu) + "RoueFortune");
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("no Roue"), std::string::npos);
-    EXPECT_FALSE(f.tree.paused);
-    EXPECT_TRUE(f.shown("SceneRoot/TopMenu/Vie"));
     // The information popup's way to the rules screen is refused the same way.
     f.tap(std::string(kMenu) + "Infos");
     f.tap("SceneRoot/PopupInfo/Regles");

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/Control.h"
 #include "engine/Random.h"
 #include "engine/Storage.h"
@@ -42,12 +43,14 @@ struct WholeGame : MenuFixture {
     bool paused() const { return tree.paused; }
 };
 
-// Any popup of the current screen open, so that a paused screen has a way on.
-bool popupOpen(const engine::Node& n) {
+// Whether the player has something to press: a shown, enabled button that takes taps now
+// (a paused screen lets only what runs through the pause take them).
+bool wayOn(const engine::Node& n) {
     if (!n.isVisibleInTree()) return false;
-    if (dynamic_cast<const engine::Popup*>(&n)) return true;
+    if (auto* b = dynamic_cast<const engine::Button*>(&n); b && !b->disabled && n.canProcess())
+        return true;
     for (const auto& c : n.children())
-        if (popupOpen(*c)) return true;
+        if (wayOn(*c)) return true;
     return false;
 }
 
@@ -141,9 +144,16 @@ TEST(WholeGame, RandomTapsAndDragsOverEveryScreenKeepTheGameWhole) {
         g.tree.advance(0.05);
         ASSERT_NE(g.tree.currentScene(), nullptr) << "step " << step;
         visited.insert(g.screen());
-        // A settling round pauses the table for its bubble's two seconds, popup or not.
-        pausedAlone = g.paused() && !popupOpen(*g.tree.currentScene()) ? pausedAlone + 0.1 : 0;
-        ASSERT_LT(pausedAlone, 5) << "paused with no way on, step " << step << " on " << g.screen();
+        // A settling round pauses the table for its bubble's two seconds, and a spinning wheel
+        // takes no tap until it stops: a screen may wait a while, never for good.
+        pausedAlone = g.paused() && !wayOn(*g.tree.currentScene()) ? pausedAlone + 0.1 : 0;
+        if (pausedAlone >= 20) {
+            std::string shown;
+            for (const auto& c : g.tree.currentScene()->children())
+                if (c->visible()) shown += " " + c->name();
+            FAIL() << "paused with no way on, step " << step << " on " << g.screen() << ":"
+                   << shown;
+        }
         for (const char* key :
              {"TrainingScore1", "TrainingScore2", "AventureScore1", "AventureScore2"}) {
             int score = g.data().whole(key);

@@ -1,6 +1,7 @@
 #include "Jobs.h"
 
 #include "Bodies.h"
+#include "BoosterArt.h"
 #include "Cards.h"
 #include "Characters.h"
 #include "HeadSheets.h"
@@ -125,6 +126,8 @@ std::vector<Job> allJobs() {
     addPreMatch(jobs);
     addRecapArt(jobs);
     addInMatchArt(jobs);
+    addBoosterArt(jobs);
+    addWheelArt(jobs);
     return jobs;
 }
 

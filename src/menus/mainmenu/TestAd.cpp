@@ -111,8 +111,8 @@ void TestAd::_on_ReglesTuto_pressed() {
     openScreen("Scenes/Tuto/RegleJeu");
 }
 
-// The wheel and the boosters popup come with their own screen parts; until they are on
-// the menu the button says so and the menu goes on as it was.
+// The wheel while today's free spin is still to take, the boosters popup after it; a menu
+// without them says so and goes on as it was.
 void TestAd::_on_RoueFortune_pressed() {
     const GameDataManager& g = gameData(*this);
     bool freeSpinUsed = spinUsedToday(g.time(keys::RoueTime), tree()->unixTime());

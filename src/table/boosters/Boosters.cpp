@@ -1,0 +1,324 @@
+#include "table/boosters/Boosters.h"
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Particles.h"
+#include "engine/SceneTree.h"
+#include "engine/Sprite.h"
+#include "menus/TopMenu.h"
+#include "services/Audio.h"
+#include "services/GameDataManager.h"
+#include "services/SaveKeys.h"
+#include "services/Services.h"
+#include "table/Chrono.h"
+#include "table/GameTable.h"
+#include "table/Jeu.h"
+#include "table/boosters/PopupSignal.h"
+#include "table/rules/Cards.h"
+
+namespace zibs {
+
+namespace {
+
+constexpr double kFreezeSeconds = 15;
+constexpr const char* kGrey = "696262";
+
+std::string_view stockKey(Booster b) {
+    switch (b) {
+        case Booster::Freeze:
+            return keys::FreezeNumber;
+        case Booster::Signal:
+            return keys::SignalNumber;
+        case Booster::Joker:
+            break;
+    }
+    return keys::JokerNumber;
+}
+
+const char* buttonName(Booster b) {
+    return b == Booster::Freeze ? "Freeze" : b == Booster::Signal ? "Signal" : "Joker";
+}
+
+std::string card(int k) {
+    return "../Sprite" + std::to_string(k);
+}
+
+// What turns black in the Freeze pick: the room and the partner, who cannot be picked.
+const std::vector<std::string> kBlackened{
+    "../Scene/Fond",        "../Scene/Player2",      "../Scene/BrasFace",
+    "../Scene/CorpsFace",   "../Scene/Chaise",       "../Scene/Cards/Card2",
+    "../Scene/Cards/Card6", "../Scene/Cards/Card10", "../Scene/Cards/Card14"};
+const std::vector<std::string> kDarkened{
+    "../Scene/Table", "../Scene/MovingCard1", "../Scene/MovingCard2", "../Scene/MovingCard3",
+    "../Sprite16",    "../Sprite17",          "../Sprite18",          "../Sprite19"};
+const std::vector<std::string> kJokerDarkened{"../Scene", "../Sprite16", "../Sprite17",
+                                              "../Sprite18", "../Sprite19"};
+
+}  // namespace
+
+void Boosters::findParts() {
+    std::vector<std::string> paths{"Freeze",
+                                   "Signal",
+                                   "Joker",
+                                   "Freeze/Label",
+                                   "Signal/Label",
+                                   "Joker/Label",
+                                   "Freeze/Jauge",
+                                   "Freeze/Icone",
+                                   "SelectLabel",
+                                   "Player1",
+                                   "Player3",
+                                   "Explosion",
+                                   "Freeze/GoFreeze1",
+                                   "Freeze/GoFreeze2",
+                                   "Freeze/Snow",
+                                   "Freeze/Snow2",
+                                   "Freeze/Glace1",
+                                   "Freeze/Glace2",
+                                   "Freeze/Neige",
+                                   "../Animations/BoosterSelect",
+                                   "../Animations/JokerExplosion",
+                                   "../PopupSignal",
+                                   "../TopMenu"};
+    for (int k = 0; k < 4; ++k) {
+        paths.push_back("Card" + std::to_string(k));
+        paths.push_back(card(k));
+        paths.push_back(card(k) + "/TouchButton");
+        paths.push_back(card(k) + "/TouchButton/Select");
+    }
+    paths.push_back("../Scene");
+    for (const std::string& p : paths) parts_.add(*this, p);
+}
+
+void Boosters::ready() {
+    table_ = &GameTable::of(*this);
+    findParts();
+    for (Booster b : {Booster::Freeze, Booster::Signal, Booster::Joker})
+        parts_.as<engine::Button>(buttonName(b)).pressed.connect(lifetime(), [this, b] {
+            press(b);
+        });
+    for (int seat : {1, 3})
+        parts_.as<engine::Button>("Player" + std::to_string(seat))
+            .pressed.connect(lifetime(), [this, seat] { freeze(seat); });
+    for (int k = 0; k < 4; ++k)
+        parts_.as<engine::Button>("Card" + std::to_string(k))
+            .pressed.connect(lifetime(), [this, k] { joker(k); });
+    parts_.as<engine::AnimationPlayer>("../Animations/JokerExplosion")
+        .finished.connect(lifetime(), [this](const std::string&) { jokerDone(); });
+    showStocks();
+}
+
+int Boosters::stock(Booster b) const {
+    return gameData(*this).whole(stockKey(b));
+}
+
+// A use is paid for at once: leaving the table mid-animation keeps it spent.
+void Boosters::spend(Booster b) {
+    GameDataManager& g = gameData(*this);
+    g.data[std::string(stockKey(b))] = std::max(0, stock(b) - 1);
+    g.saveData();
+    showStocks();
+}
+
+void Boosters::showStocks() {
+    for (Booster b : {Booster::Freeze, Booster::Signal, Booster::Joker})
+        parts_.as<engine::Label>(std::string(buttonName(b)) + "/Label").text =
+            std::to_string(stock(b));
+}
+
+PickMode Boosters::mode() const {
+    return pressed ? PickMode::Freeze : pressed3 ? PickMode::Joker : PickMode::None;
+}
+
+void Boosters::press(Booster b) {
+    int left = stock(b);
+    if (left > 0 && b != Booster::Signal)
+        parts_.as<engine::Label>("SelectLabel").text =
+            localText(*this, b == Booster::Freeze ? "BoosterSelect" : "BoosterSelect2");
+    switch (pressBooster(b, mode(), left)) {
+        case BoosterAction::Ignore:
+            return;
+        case BoosterAction::LeavePick:
+            leavePick();
+            return;
+        case BoosterAction::EnterFreezePick:
+            enterFreezePick();
+            return;
+        case BoosterAction::EnterJokerPick:
+            enterJokerPick();
+            return;
+        case BoosterAction::UseSignal:
+            useSignal();
+            return;
+    }
+}
+
+void Boosters::tint(const std::vector<std::string>& paths, const char* colour) {
+    // Some variants lack the wandering cards; what is not on this table is left alone.
+    for (const std::string& p : paths)
+        if (engine::Node* n = find(p)) n->modulate = engine::Color::fromHex(colour);
+}
+
+void Boosters::showPick(bool freeze, bool shown) {
+    parts_["SelectLabel"].setVisible(shown);
+    if (freeze)
+        for (const char* p : {"Player1", "Player3"}) parts_[p].setVisible(shown);
+    else
+        for (int k = 0; k < 4; ++k) parts_["Card" + std::to_string(k)].setVisible(shown);
+    parts_["../TopMenu"].setVisible(!shown);
+    if (shown)
+        parts_.as<engine::AnimationPlayer>("../Animations/BoosterSelect").play("BoosterSelect");
+    tree()->paused = shown;
+}
+
+void Boosters::enterFreezePick() {
+    pressed = true;
+    tint(kBlackened, black);
+    tint(kDarkened, dark);
+    showPick(true, true);
+}
+
+void Boosters::enterJokerPick() {
+    pressed3 = true;
+    tint(kJokerDarkened, dark);
+    showPick(false, true);
+}
+
+void Boosters::leavePick() {
+    if (pressed) {
+        tint(kBlackened, normal);
+        tint(kDarkened, normal);
+    } else {
+        tint(kJokerDarkened, normal);
+    }
+    showPick(pressed, false);
+    pressed = pressed3 = false;
+}
+
+void Boosters::greyFreeze(bool grey) {
+    for (const char* p : {"Freeze/Jauge", "Freeze/Label", "Freeze/Icone"})
+        parts_[p].modulate = engine::Color::fromHex(grey ? kGrey : normal);
+    parts_.as<engine::Button>("Freeze").disabled = grey;
+}
+
+std::vector<std::string> Boosters::figureParts(int seat) const {
+    std::string side = seat == 1 ? "Gauche" : "Droite";
+    return {"../" + figureNodeName(table_->adversaire, seat), "../Scene/Corps" + side,
+            "../Scene/Bras" + side};
+}
+
+// The freeze runs on this node's own one-shot timers, which run on while a popup pauses
+// the table: the 15 s are the player's whatever they open meanwhile.
+engine::Task Boosters::freeze(int seat) {
+    if (!pressed) co_return;
+    playerSelected = seat;
+    audio(*this).play("Vent");
+    greyFreeze(true);
+    spend(Booster::Freeze);
+    auto& emitter =
+        parts_.as<engine::Particles>(seat == 1 ? "Freeze/GoFreeze1" : "Freeze/GoFreeze2");
+    emitter.emitting = true;
+    co_await engine::wait(*this, 0.3, engine::DuringPause::RunsOn);
+    emitter.emitting = false;
+    co_await engine::wait(*this, 0.6, engine::DuringPause::RunsOn);
+    leavePick();
+    frost(seat);
+    co_await engine::wait(*this, kFreezeSeconds, engine::DuringPause::RunsOn);
+    thaw(seat);
+}
+
+void Boosters::frost(int seat) {
+    GameTable& t = *table_;
+    auto& neige = parts_["Freeze/Neige"];
+    neige.position = t.profile.SnowPosition;
+    neige.scale = t.profile.SnowScale;
+    neige.rotation = t.profile.SnowRotation;
+    if (seat == 1) {
+        parts_["Freeze/Glace1"].position.x = -808;
+        parts_["Freeze/Glace2"].position.x = -856;
+        t.Player1State = 0;
+        parts_["Freeze/Snow"].show();
+    } else {
+        t.Player3State = 0;
+        parts_["Freeze/Snow2"].show();
+        parts_["Freeze/Glace1"].position.x = 70;
+        parts_["Freeze/Glace2"].position.x = 75;
+        SnowPile p = mirroredSnow({neige.position, neige.rotation}, parts_["Freeze"].position.x);
+        neige.position = p.position;
+        neige.rotation = p.rotation;
+    }
+    tint(figureParts(seat), frozen);
+    for (const char* p : {"Freeze/Glace1", "Freeze/Glace2", "Freeze/Neige"}) parts_[p].show();
+}
+
+// The thawed seat joins in at once: the round timer stops where it stands and a new
+// computer pass takes over from any that was waiting; it restarts the timer when done.
+void Boosters::thaw(int seat) {
+    GameTable& t = *table_;
+    (seat == 1 ? t.Player1State : t.Player3State) = 1;
+    tint(figureParts(seat), normal);
+    for (const char* p :
+         {"Freeze/Snow", "Freeze/Snow2", "Freeze/Glace1", "Freeze/Glace2", "Freeze/Neige"})
+        parts_[p].hide();
+    greyFreeze(false);
+    const TableNodes& n = t.nodes();
+    n.chrono->stop();
+    n.timerAnimation->stop(false);
+    t.DisplayCards(16);
+    t.requestPass();
+}
+
+void Boosters::useSignal() {
+    spend(Booster::Signal);
+    tree()->paused = true;
+    parts_.as<PopupSignal>("../PopupSignal").pop();
+}
+
+void Boosters::dimSignal() {
+    auto& s = parts_.as<engine::Button>("Signal");
+    s.disabled = true;
+    s.modulate = engine::Color::fromHex(kGrey);
+}
+
+void Boosters::joker(int k) {
+    if (!pressed3) return;
+    cardSelected = k;
+    auto& explosion = parts_.as<engine::Sprite>("Explosion");
+    explosion.position = jokerExplosionAt(k);
+    audio(*this).play("Booster");
+    auto& player = parts_.as<engine::AnimationPlayer>("../Animations/JokerExplosion");
+    engine::Animation& a = player.animation("JokerExplosion");
+    a.clearTracks();
+    int frames =
+        a.addTrack("/root/SceneRoot/Boosters/Explosion", "frame", engine::UpdateMode::Discrete);
+    for (int i = 0; i <= 8; ++i)
+        a.tracks[frames].insertKey(i / 10.0, engine::Value(static_cast<double>(i)));
+    int flip = a.addTrack("/root/SceneRoot/Sprite" + std::to_string(k), "frame",
+                          engine::UpdateMode::Discrete);
+    a.tracks[flip].insertKey(
+        0, engine::Value(static_cast<double>(parts_.as<engine::Sprite>(card(k)).frame())));
+    a.tracks[flip].insertKey(0.4, engine::Value(static_cast<double>(kJokerFrame)));
+    a.length = 0.9;
+    spend(Booster::Joker);
+    explosion.show();
+    player.play("JokerExplosion");
+}
+
+void Boosters::jokerDone() {
+    auto& player = parts_.as<engine::AnimationPlayer>("../Animations/JokerExplosion");
+    engine::Animation& a = player.animation("JokerExplosion");
+    if (a.tracks.size() > 1) a.removeTrack(1);
+    parts_["Explosion"].hide();
+    leavePick();
+    int k = cardSelected;
+    table_->Jeu1->cartes()[static_cast<std::size_t>(k)] = std::string(kJoker);
+    auto& marker = parts_[card(k) + "/TouchButton/Select"];
+    if (marker.visible()) {
+        table_->cancelSelection();
+        marker.hide();
+    }
+    parts_.as<engine::Button>(card(k) + "/TouchButton").disabled = true;
+}
+
+}  // namespace zibs

@@ -1,8 +1,10 @@
 #include "Game.h"
 
 #include "menus/mainmenu/MainMenuScripts.h"
+#include "menus/options/OptionsScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
 #include "menus/recaps/RecapScripts.h"
+#include "menus/rules/RulesScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -33,6 +35,8 @@ void Game::registerScripts() {
     registerMainMenuScripts(loader_);
     registerPreMatchScripts(loader_);
     registerRecapScripts(loader_);
+    registerOptionsScripts(loader_);
+    registerRulesScripts(loader_);
 }
 
 }  // namespace zibs

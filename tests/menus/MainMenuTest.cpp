@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Game.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
@@ -84,7 +87,7 @@ TEST(MainMenu, ADoublePressChangesScreenOnceWithTheFirstMode) {
 TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     MenuFixture f;
     f.open("Scenes/MainMenu");
-    for (const char* button : {"Options", "Succes", "ReglesTuto"}) {
+    for (const char* button : {"Succes"}) {
         SCOPED_TRACE(button);
         testing::internal::CaptureStdout();
         ASSERT_TRUE(f.tap(std::string(kMenu) + button));
@@ -98,17 +101,29 @@ TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("no Roue"), std::string::npos);
     EXPECT_FALSE(f.tree.paused);
     EXPECT_TRUE(f.shown("SceneRoot/TopMenu/Vie"));
-    // The information popup's way to the rules screen is refused the same way.
-    f.tap(std::string(kMenu) + "Infos");
-    f.tap("SceneRoot/PopupInfo/Regles");
-    f.tree.advance(0.01);
-    EXPECT_TRUE(f.shown("SceneRoot/PopupInfo"));
-    f.tap("SceneRoot/PopupInfo/Retour");
     // A screen that is there still opens.
     f.tap(std::string(kModes) + "Tournoi/Tournoi");
     f.tree.advance(0.01);
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/PreMatch");
     EXPECT_EQ(f.config().tournoi.whole(), 1);
+}
+
+TEST(MainMenu, SettingsAndRulesButtonsOpenTheirScreens) {
+    struct Case {
+        std::vector<std::string> taps;
+        const char* screen;
+    };
+    for (const Case& c :
+         {Case{{std::string(kMenu) + "Options"}, "Scenes/Options"},
+          Case{{std::string(kMenu) + "ReglesTuto"}, "Scenes/Tuto/RegleJeu"},
+          Case{{std::string(kMenu) + "Infos", "SceneRoot/PopupInfo/Regles"}, "Scenes/RegleJeu"}}) {
+        SCOPED_TRACE(c.screen);
+        MenuFixture f;
+        f.open("Scenes/MainMenu");
+        for (const std::string& t : c.taps) ASSERT_TRUE(f.tap(t));
+        f.tree.advance(0.01);
+        EXPECT_EQ(f.tree.currentScenePath(), c.screen);
+    }
 }
 
 TEST(MainMenu, TheWheelBadgeFollowsTodaysSpins) {

@@ -6,6 +6,7 @@
 #include "HeadSheets.h"
 #include "MapArt.h"
 #include "MenuArt.h"
+#include "OptionsArt.h"
 #include "PartSheets.h"
 #include "PortraitArt.h"
 #include "RecapArt.h"
@@ -123,6 +124,7 @@ std::vector<Job> allJobs() {
     addMenuArt(jobs);
     addPreMatch(jobs);
     addRecapArt(jobs);
+    addOptionsArt(jobs);
     return jobs;
 }
 

@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "menus/achievements/AchievementScripts.h"
 #include "menus/mainmenu/MainMenuScripts.h"
 #include "menus/options/OptionsScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
@@ -37,6 +38,7 @@ void Game::registerScripts() {
     registerRecapScripts(loader_);
     registerOptionsScripts(loader_);
     registerRulesScripts(loader_);
+    registerAchievementScripts(loader_);
 }
 
 }  // namespace zibs

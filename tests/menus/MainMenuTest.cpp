@@ -87,15 +87,6 @@ TEST(MainMenu, ADoublePressChangesScreenOnceWithTheFirstMode) {
 TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     MenuFixture f;
     f.open("Scenes/MainMenu");
-    for (const char* button : {"Succes"}) {
-        SCOPED_TRACE(button);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(f.tap(std::string(kMenu) + button));
-        f.tree.advance(0.01);
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("no screen Scenes/"),
-                  std::string::npos);
-        EXPECT_EQ(f.tree.currentScenePath(), "Scenes/MainMenu");
-    }
     testing::internal::CaptureStdout();
     f.tap(std::string(kMenu) + "RoueFortune");
     EXPECT_NE(testing::internal::GetCapturedStdout().find("no Roue"), std::string::npos);

@@ -1,5 +1,6 @@
 #include "Jobs.h"
 
+#include "AchievementArt.h"
 #include "Bodies.h"
 #include "Cards.h"
 #include "Characters.h"
@@ -125,6 +126,7 @@ std::vector<Job> allJobs() {
     addPreMatch(jobs);
     addRecapArt(jobs);
     addOptionsArt(jobs);
+    addAchievementArt(jobs);
     return jobs;
 }
 

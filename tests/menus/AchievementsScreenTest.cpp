@@ -47,6 +47,10 @@ TEST(AchievementsScreen, UnlocksArePresentedLastFirstAndTheBackButtonIgnoresOneP
             .title;
     };
     EXPECT_EQ(f.popupTitle(), title(26));
+    // The sparkle comes once the chest has sprung out, while the screen stays paused.
+    EXPECT_FALSE(f.shown("SuccessControl/Delock/Etincelle"));
+    f.run(0.6);
+    EXPECT_TRUE(f.shown("SuccessControl/Delock/Etincelle"));
     EXPECT_EQ(f.text("SuccessControl/Delock/Difficulte"), "[Expert]");
     EXPECT_EQ(f.as<engine::Control>("SuccessControl/Delock/Tresor")->texture,
               "image/TresorAnimation3.png");

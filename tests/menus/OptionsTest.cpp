@@ -177,6 +177,19 @@ TEST(BackButton, ReturnsToTheMainMenuAndAMarkedPressOnlyClearsTheMark) {
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/MainMenu");
 }
 
+TEST(BackButton, TheVariantKeepsItsLabelAtItsNaturalSizeAndText) {
+    MenuFixture f;
+    f.open("Scenes/RegleJeu");
+    auto& back = *f.as<BackButton4>("Control/BackButton");
+    auto& label = *f.as<engine::Label>("Control/BackButton/Label");
+    label.text = "Hop";
+    back.scale = {2, 0.5};
+    f.run(0.1);
+    EXPECT_DOUBLE_EQ(label.scale.x, 0.5);
+    EXPECT_DOUBLE_EQ(label.scale.y, 2);
+    EXPECT_EQ(label.text, "Hop");
+}
+
 TEST(RulesScreens, ShowTheBlockOfTheLanguageOnly) {
     struct Case {
         const char* langue;

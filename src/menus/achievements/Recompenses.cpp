@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Require.h"
@@ -43,6 +44,37 @@ void Recompenses::ready() {
         engine::require<engine::Node>(*this, "Success" + std::to_string(t)).hide();
     auto& cont = engine::require<engine::Button>(engine::screenRoot(*this), "Delock/Continuer");
     cont.pressed.connect(lifetime(), [this] { _on_BackButton_pressed(); });
+    buildPopupAnimations();
+}
+
+// The chest springs out of its centre; once it stands, its sparkle twinkles on a loop.
+void Recompenses::buildPopupAnimations() {
+    engine::Node& popup = engine::require<engine::Node>(engine::screenRoot(*this), "Delock");
+    auto& player = engine::require<engine::AnimationPlayer>(popup, "Animations");
+    const auto& tresor = engine::require<engine::Control>(popup, "Tresor");
+    const engine::Vec2 centre{tresor.position.x + tresor.size.x / 2,
+                              tresor.position.y + tresor.size.y / 2};
+    engine::Animation& grow = player.animation("Delock");
+    grow.clearTracks();
+    grow.length = 0.5;
+    int grows = grow.addTrack("Tresor", "scale");
+    int place = grow.addTrack("Tresor", "position");
+    for (auto [t, k] : {std::pair{0.0, 0.3}, {0.35, 1.15}, {0.5, 1.0}}) {
+        grow.tracks[grows].insertKey(t, engine::Vec2{k, k});
+        grow.tracks[place].insertKey(
+            t, engine::Vec2{centre.x - tresor.size.x * k / 2, centre.y - tresor.size.y * k / 2});
+    }
+    engine::Animation& twinkle = player.animation("Etincelles");
+    twinkle.clearTracks();
+    twinkle.length = 1.2;
+    int glow = twinkle.addTrack("Etincelle", "modulate");
+    twinkle.tracks[glow].insertKey(0, engine::Color{255, 255, 255, 255});
+    twinkle.tracks[glow].insertKey(0.6, engine::Color{255, 255, 255, 90});
+    twinkle.tracks[glow].insertKey(1.2, engine::Color{255, 255, 255, 255});
+    player.finished.connect(lifetime(), [&popup, &player](const std::string& name) {
+        if (name == "Delock") engine::require<engine::Node>(popup, "Etincelle").show();
+        player.play("Etincelles");
+    });
 }
 
 int Recompenses::heldAt(int p) const {
@@ -127,7 +159,8 @@ void Recompenses::delock() {
         "[center]" + text.description + "[/center]";
     engine::require<engine::Label>(popup, "Continuer/Label").text =
         localText(*this, "PreMatchButton4");
-    sparkleTime_ = 0;
+    engine::require<engine::Node>(popup, "Etincelle").hide();
+    engine::require<engine::AnimationPlayer>(popup, "Animations").play("Delock");
 }
 
 void Recompenses::_on_BackButton_pressed() {
@@ -148,15 +181,11 @@ void Recompenses::finishUnlocks() {
     engine::require<BackButton>(screen, "Control/BackButton").setIgnoreMark(true);
 }
 
-// The sparkles twinkle: a slow pulse of their size and glow, started again at its end.
+// The selected chest's sparkle twinkles: a slow pulse of its glow, for as long as it shows.
 void Recompenses::process(double dt) {
     sparkleTime_ += dt;
     double pulse = 0.85 + 0.15 * std::sin(sparkleTime_ * 4);
-    for (engine::Node* n :
-         {find("Etincelle"), engine::screenRoot(*this).find("Delock/Etincelle")}) {
-        if (!n) continue;
-        n->modulate.a = static_cast<std::uint8_t>(255 * pulse);
-    }
+    if (engine::Node* n = find("Etincelle")) n->modulate.a = static_cast<std::uint8_t>(255 * pulse);
 }
 
 }  // namespace zibs

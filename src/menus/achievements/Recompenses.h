@@ -41,6 +41,7 @@ class Recompenses : public engine::Control {
     std::string description(int n) const;
     void showPicture(int p, bool pressed);
     void finishUnlocks();
+    void buildPopupAnimations();
 
     Track track_ = Track::Normal;
     int second_ = 0;  // 0 on page 1, 1 on page 2

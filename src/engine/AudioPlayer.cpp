@@ -76,6 +76,13 @@ void amplifyEffect(int, void* stream, int len, void* udata) {
     amplify(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 2, gain);
 }
 
+int freeChannel() {
+    const int count = Mix_AllocateChannels(-1);
+    for (int i = 0; i < count; ++i)
+        if (!Mix_Playing(i)) return i;
+    return -1;
+}
+
 int channelVolume(double gain) {
     return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
@@ -142,12 +149,15 @@ void AudioPlayer::play(double from) {
     position_ = from;
     playing_ = length_ > 0;
     if (!chunk_ || !playing_) return;
-    applyGain();
-    channel_ = Mix_PlayChannel(-1, chunk_, 0);
+    // The amplification is in place on a free channel before the channel's first samples
+    // are mixed; the mixer drops a channel's effects when it stops, so each start brings
+    // its own.
+    channel_ = freeChannel();
     if (channel_ < 0) return;
-    // The mixer drops a channel's effects when it stops: each start registers its own.
+    Mix_UnregisterAllEffects(channel_);
     Mix_RegisterEffect(channel_, amplifyEffect, nullptr, &amplification_);
     applyGain();
+    if (Mix_PlayChannel(channel_, chunk_, 0) < 0) channel_ = -1;
 }
 
 void AudioPlayer::stop() {

@@ -60,6 +60,21 @@ TEST(Options, EntryPlacesTheSlidersAndTheFirstReportedChangesAreSilent) {
     EXPECT_DOUBLE_EQ(audio(f.tree.root()).player("MusiqueMenu")->volumeDb, -15);
 }
 
+TEST(Options, StoredLevelsOutOfRangeAreSaidAndAskNothing) {
+    OptionsScreen f;
+    f.config().son = 9;
+    f.config().difficulte = 7;
+    testing::internal::CaptureStdout();
+    f.open("Scenes/Options");
+    std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("son 9"), std::string::npos);
+    EXPECT_NE(said.find("difficulte 7"), std::string::npos);
+    EXPECT_EQ(f.slider("EffetsSlider").value(), 5);
+    EXPECT_EQ(f.config().son.whole(), 5);
+    EXPECT_FALSE(f.shown("Control/Popup"));
+    EXPECT_FALSE(f.tree.paused);
+}
+
 TEST(Options, MusicLevelOneStopsTheMenuMusicUntilRaised) {
     OptionsScreen f;
     audio(f.tree.root()).play("MusiqueMenu");
@@ -235,6 +250,10 @@ TEST(OptionsScreenshot, OptionsPopupAndRules) {
     f.slider("DifficulteSlider").setValue(2);
     f.run(0.2);
     f.screenshot("options-difficulty-question");
+    f.tap("Control/Popup/Non");
+    f.tap("Control/LangueControl/English");
+    f.run(0.2);
+    f.screenshot("options-english");
     for (auto [screen, name] :
          {std::pair{"Scenes/RegleJeu", "rules"}, {"Scenes/Tuto/RegleJeu", "rules-tutorial"}}) {
         MenuFixture r;

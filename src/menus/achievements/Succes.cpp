@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Require.h"
@@ -42,6 +43,7 @@ void Succes::ready() {
     connect("Compte/Classement", &Succes::_on_Classement_pressed);
     engine::require<Swipe>(*this, "SwipeDetector")
         .swipe.connect(lifetime(), [this](engine::Vec2 d) { _on_SwipeDetector_swipe(d.x); });
+    buildAnimations();
     checkAchievements();
     engine::require<engine::Label>(*this, "Compte/BestScore").text =
         localText(*this, "SuccesCompte1");
@@ -70,6 +72,29 @@ void Succes::checkAchievements() {
     g.saveData();
 }
 
+// Both loop by starting again from their own end: the title ribbon sways gently, and the
+// account page's chest twinkles.
+void Succes::buildAnimations() {
+    auto loop = [this](const char* playerPath, const char* name, double length, const char* track,
+                       const char* property,
+                       std::initializer_list<std::pair<double, engine::Value>> keys) {
+        auto& player = engine::require<engine::AnimationPlayer>(*this, playerPath);
+        engine::Animation& a = player.animation(name);
+        a.clearTracks();
+        a.length = length;
+        int t = a.addTrack(track, property);
+        for (const auto& [time, v] : keys) a.tracks[t].insertKey(time, v);
+        player.finished.connect(lifetime(), [&player](const std::string& n) { player.play(n); });
+    };
+    const engine::Vec2 header = engine::require<engine::Node>(*this, "Header").position;
+    loop("Animations", "SlowMove", 4, "Header", "position",
+         {{0, header}, {2, engine::Vec2{header.x, header.y + 5}}, {4, header}});
+    loop("Compte/Animations", "Etincelles", 1.4, "Etincelle", "modulate",
+         {{0, engine::Color{255, 255, 255, 255}},
+          {0.7, engine::Color{255, 255, 255, 60}},
+          {1.4, engine::Color{255, 255, 255, 255}}});
+}
+
 void Succes::Affichage() {
     Track t = trackOf(page);
     bool account = page % 3 == 2;
@@ -80,6 +105,7 @@ void Succes::Affichage() {
         "[" + localText(*this, t == Track::Normal ? "Option5" : "Option6") + "]";
     engine::require<engine::Node>(*this, "Succes").setVisible(!account);
     engine::require<engine::Node>(*this, "Compte").setVisible(account);
+    engine::require<engine::AnimationPlayer>(*this, "Animations").play("SlowMove");
     if (account)
         drawAccount(t == Track::Expert);
     else if (page % 3 == 0)
@@ -99,6 +125,7 @@ void Succes::drawAccount(bool expert) {
     engine::require<engine::Node>(*this, "Compte/Coffre2").setVisible(expert);
     // The statistics are Expert's: they stand on the Expert account page, labelled so.
     engine::require<engine::Node>(*this, "Compte/StatGridPanel").setVisible(expert);
+    engine::require<engine::AnimationPlayer>(*this, "Compte/Animations").play("Etincelles");
 }
 
 void Succes::showPage(int next) {

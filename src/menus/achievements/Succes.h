@@ -25,6 +25,7 @@ class Succes : public engine::Control {
     void ready() override;
 
   private:
+    void buildAnimations();
     void checkAchievements();
     void showPage(int next);
     void drawAccount(bool expert);

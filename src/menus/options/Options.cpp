@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Require.h"
 #include "menus/options/LangueControl.h"
 #include "menus/options/PopupDifficulte.h"
@@ -15,6 +16,16 @@ namespace {
 
 engine::Slider& slider(engine::Node& from, const char* name) {
     return engine::require<engine::Slider>(from, name);
+}
+
+// A stored level the slider cannot show (a hand-edited file) is said on the console; the
+// slider then stands at its nearest end and that level is what gets saved.
+void place(engine::Slider& s, const Setting& stored, const char* name) {
+    double v = stored.real();
+    if (v < s.minValue || v > s.maxValue)
+        engine::console(std::string("settings: ") + name + " " + stored.literal() +
+                        " is out of range; the slider shows the nearest level");
+    s.setValue(v);
 }
 
 }  // namespace
@@ -36,9 +47,11 @@ void Options::ready() {
     // Placing a slider is reported like a move; the difficulty then equals the setting, so
     // no question is asked.
     ConfigManager& c = config(*this);
-    effets.setValue(c.son.real());
-    musique.setValue(c.musique.real());
-    difficulte.setValue(c.difficulte.real());
+    place(effets, c.son, "son");
+    place(musique, c.musique, "musique");
+    placing_ = true;
+    place(difficulte, c.difficulte, "difficulte");
+    placing_ = false;
 }
 
 void Options::label(const std::string& path, const char* key) {
@@ -101,7 +114,8 @@ void Options::_on_MusiqueSlider_value_changed(double value) {
 }
 
 void Options::_on_DifficulteSlider_value_changed(double value) {
-    if (static_cast<int>(value) == config(*this).difficulte.whole()) return;
+    // Only a stored level out of range moves the slider off it at entry: nothing to ask.
+    if (placing_ || static_cast<int>(value) == config(*this).difficulte.whole()) return;
     popup_->pop();
     click();
 }

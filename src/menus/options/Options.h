@@ -34,6 +34,7 @@ class Options : public engine::Control {
     void click();
 
     PopupDifficulte* popup_ = nullptr;
+    bool placing_ = false;
 };
 
 }  // namespace zibs

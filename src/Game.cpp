@@ -1,10 +1,13 @@
 #include "Game.h"
 
 #include "menus/inmatch/InMatchScripts.h"
+#include "menus/achievements/AchievementScripts.h"
 #include "menus/mainmenu/MainMenuScripts.h"
+#include "menus/options/OptionsScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
 #include "menus/recaps/RecapScripts.h"
 #include "menus/wheel/WheelScripts.h"
+#include "menus/rules/RulesScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
@@ -39,6 +42,9 @@ void Game::registerScripts() {
     registerInMatchScripts(loader_);
     registerBoosterScripts(loader_);
     registerWheelScripts(loader_);
+    registerOptionsScripts(loader_);
+    registerRulesScripts(loader_);
+    registerAchievementScripts(loader_);
 }
 
 }  // namespace zibs

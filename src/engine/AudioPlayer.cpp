@@ -47,7 +47,61 @@ AudioPlayer::~AudioPlayer() {
 }
 
 double AudioPlayer::gainFor(double db) {
-    return std::clamp(std::pow(10.0, (db - kHeadroomDb) / 20.0), 0.0, 1.0);
+    return std::pow(10.0, db / 20.0);
+}
+
+namespace {
+
+constexpr double kFullScale = 32767;
+
+// Linear below the knee; above it a tanh curve that leaves the knee at slope 1 and rises
+// toward the ceiling without reaching it, so a louder input always plays louder.
+std::int16_t limited(double x) {
+    const double knee = AudioPlayer::kLimiterKnee * kFullScale;
+    const double room = (AudioPlayer::kLimiterCeiling - AudioPlayer::kLimiterKnee) * kFullScale;
+    double a = std::abs(x);
+    if (a > knee) a = knee + room * std::tanh((a - knee) / room);
+    return static_cast<std::int16_t>(std::lround(std::copysign(a, x)));
+}
+
+void amplify(std::int16_t* samples, std::size_t n, double gain) {
+    if (gain <= 1) return;
+    for (std::size_t i = 0; i < n; ++i) samples[i] = limited(samples[i] * gain);
+}
+
+// The mixer hands each channel's samples to its effects before it applies the channel
+// volume: the amplification happens here, on its thread.
+void amplifyEffect(int, void* stream, int len, void* udata) {
+    double gain = static_cast<std::atomic<double>*>(udata)->load();
+    amplify(static_cast<std::int16_t*>(stream), static_cast<std::size_t>(len) / 2, gain);
+}
+
+int freeChannel() {
+    const int count = Mix_AllocateChannels(-1);
+    for (int i = 0; i < count; ++i)
+        if (!Mix_Playing(i)) return i;
+    return -1;
+}
+
+int channelVolume(double gain) {
+    return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::vector<std::int16_t> AudioPlayer::played(const std::vector<std::int16_t>& samples, double db) {
+    const double gain = gainFor(db);
+    std::vector<std::int16_t> out = samples;
+    amplify(out.data(), out.size(), gain);
+    const int volume = channelVolume(gain);
+    for (auto& s : out) s = static_cast<std::int16_t>(s * volume / MIX_MAX_VOLUME);
+    return out;
+}
+
+void AudioPlayer::applyGain() {
+    double gain = gainFor(volumeDb);
+    amplification_ = std::max(1.0, gain);
+    if (channel_ >= 0) Mix_Volume(channel_, channelVolume(gain));
 }
 
 void AudioPlayer::load() {
@@ -84,8 +138,7 @@ double AudioPlayer::length() {
 
 void AudioPlayer::setVolumeDb(double db) {
     volumeDb = db;
-    if (channel_ >= 0 && playing_ && AudioDevice::open())
-        Mix_Volume(channel_, static_cast<int>(std::lround(gainFor(db) * MIX_MAX_VOLUME)));
+    if (channel_ >= 0 && playing_ && AudioDevice::open()) applyGain();
 }
 
 void AudioPlayer::play(double from) {
@@ -96,9 +149,15 @@ void AudioPlayer::play(double from) {
     position_ = from;
     playing_ = length_ > 0;
     if (!chunk_ || !playing_) return;
-    channel_ = Mix_PlayChannel(-1, chunk_, 0);
-    if (channel_ >= 0)
-        Mix_Volume(channel_, static_cast<int>(std::lround(gainFor(volumeDb) * MIX_MAX_VOLUME)));
+    // The amplification is in place on a free channel before the channel's first samples
+    // are mixed; the mixer drops a channel's effects when it stops, so each start brings
+    // its own.
+    channel_ = freeChannel();
+    if (channel_ < 0) return;
+    Mix_UnregisterAllEffects(channel_);
+    Mix_RegisterEffect(channel_, amplifyEffect, nullptr, &amplification_);
+    applyGain();
+    if (Mix_PlayChannel(channel_, chunk_, 0) < 0) channel_ = -1;
 }
 
 void AudioPlayer::stop() {

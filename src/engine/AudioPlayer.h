@@ -1,7 +1,10 @@
 #pragma once
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -33,10 +36,16 @@ class AudioPlayer : public Node {
     std::string stream;  // "sound/Clic.wav"
     double volumeDb = 0;
 
-    // The gain in [0, 1] for a level in decibels: 0 dB plays the file as it is, and levels
-    // above it stay at full gain, so that nothing ever clips.
+    // The linear gain of a level in decibels: 0 dB plays the file as it is recorded.
     static double gainFor(double db);
-    static constexpr double kHeadroomDb = 0;
+    // The sound's samples as they reach the mixer at a level: a gain above 0 dB is applied
+    // to the samples themselves (the mixer's channel volume only attenuates), and where a
+    // sample would pass full scale a soft limiter holds it below, never a hard clip.
+    static std::vector<std::int16_t> played(const std::vector<std::int16_t>& samples, double db);
+    // Samples from kLimiterKnee of full scale up are bent smoothly toward kLimiterCeiling,
+    // which they never reach.
+    static constexpr double kLimiterKnee = 0.5;
+    static constexpr double kLimiterCeiling = 0.97;
 
     void play(double from = 0);
     void stop();
@@ -57,6 +66,8 @@ class AudioPlayer : public Node {
 
   private:
     void load();
+    // Amplification on the mixer's thread, attenuation by the channel volume.
+    void applyGain();
 
     Mix_Chunk* chunk_ = nullptr;
     bool loaded_ = false;
@@ -64,6 +75,8 @@ class AudioPlayer : public Node {
     int channel_ = -1;
     bool playing_ = false;
     double position_ = 0;
+    // Read by the mixer's thread while the channel plays.
+    std::atomic<double> amplification_{1};
 };
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/achievements/Statistics.h"
 #include "services/Audio.h"
+#include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "table/GameTable.h"
@@ -70,6 +72,9 @@ void Bulle::settle(int speaker, BubbleKind kind, bool right, int& score1, int& s
     t.WriteScore(points.side1, points.side2);
     score1 = t.ReadScore(1);
     score2 = t.ReadScore(2);
+    recordSettledRound(
+        gameData(*this), config(*this).difficulte.whole(),
+        {speaker, kind, right, points.side1, points.side2, score1, score2, t.mode()});
     Progress progress = t.progress();
     recordMatchEnd(progress, t.mode(), score1, score2);
 }

@@ -3,6 +3,8 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/achievements/Statistics.h"
+#include "services/Services.h"
 #include "table/Bulle.h"
 #include "table/Calls.h"
 #include "table/GameTable.h"
@@ -17,6 +19,7 @@ void Zabs::ready() {
 
 engine::Task Zabs::press() {
     GameTable& t = *table_;
+    recordHumanSign(gameData(*this));
     t.nodes().pushButtons->play("PushButtonSigne");
     t.nodes().shake->play("Shake");
     const Deck& deck = t.Jeu1->deck;

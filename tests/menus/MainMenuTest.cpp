@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Game.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
@@ -84,26 +87,41 @@ TEST(MainMenu, ADoublePressChangesScreenOnceWithTheFirstMode) {
 TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     MenuFixture f;
     f.open("Scenes/MainMenu");
-    for (const char* button : {"Options", "Succes", "ReglesTuto"}) {
-        SCOPED_TRACE(button);
-        testing::internal::CaptureStdout();
-        ASSERT_TRUE(f.tap(std::string(kMenu) + button));
-        f.tree.advance(0.01);
-        EXPECT_NE(testing::internal::GetCapturedStdout().find("no screen Scenes/"),
-                  std::string::npos);
-        EXPECT_EQ(f.tree.currentScenePath(), "Scenes/MainMenu");
-    }
-    // The information popup's way to the rules screen is refused the same way.
-    f.tap(std::string(kMenu) + "Infos");
-    f.tap("SceneRoot/PopupInfo/Regles");
+    // The rules screen's tutorial button asks for a screen that is not there yet: the
+    // request is refused and the player goes on from the menu.
+    f.tap(std::string(kMenu) + "ReglesTuto");
     f.tree.advance(0.01);
-    EXPECT_TRUE(f.shown("SceneRoot/PopupInfo"));
-    f.tap("SceneRoot/PopupInfo/Retour");
+    ASSERT_EQ(f.tree.currentScenePath(), "Scenes/Tuto/RegleJeu");
+    testing::internal::CaptureStdout();
+    f.tap("Control/Tutoriel");
+    f.tree.advance(0.01);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("no screen Scenes/Tutoriel"),
+              std::string::npos);
+    EXPECT_EQ(f.tree.currentScenePath(), "Scenes/Tuto/RegleJeu");
+    f.open("Scenes/MainMenu");
     // A screen that is there still opens.
     f.tap(std::string(kModes) + "Tournoi/Tournoi");
     f.tree.advance(0.01);
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/PreMatch");
     EXPECT_EQ(f.config().tournoi.whole(), 1);
+}
+
+TEST(MainMenu, SettingsAndRulesButtonsOpenTheirScreens) {
+    struct Case {
+        std::vector<std::string> taps;
+        const char* screen;
+    };
+    for (const Case& c :
+         {Case{{std::string(kMenu) + "Options"}, "Scenes/Options"},
+          Case{{std::string(kMenu) + "ReglesTuto"}, "Scenes/Tuto/RegleJeu"},
+          Case{{std::string(kMenu) + "Infos", "SceneRoot/PopupInfo/Regles"}, "Scenes/RegleJeu"}}) {
+        SCOPED_TRACE(c.screen);
+        MenuFixture f;
+        f.open("Scenes/MainMenu");
+        for (const std::string& t : c.taps) ASSERT_TRUE(f.tap(t));
+        f.tree.advance(0.01);
+        EXPECT_EQ(f.tree.currentScenePath(), c.screen);
+    }
 }
 
 TEST(MainMenu, TheWheelBadgeFollowsTodaysSpins) {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
+#include "assets/SoundNames.h"
 #include "engine/SceneTree.h"
 #include "engine/Storage.h"
 #include "services/App.h"
@@ -32,8 +39,9 @@ TEST(Audio, VolumeClassesFollowTheLevels) {
     EXPECT_DOUBLE_EQ(Audio::musicVolume(3), -15);
     EXPECT_DOUBLE_EQ(Audio::cueVolume(3, false), -5);
     EXPECT_DOUBLE_EQ(Audio::cueVolume(3, true), 5);
-    // The loudest level the sliders reach never goes past full gain.
-    EXPECT_LE(engine::AudioPlayer::gainFor(Audio::cueVolume(Audio::kMaxLevel, true)), 1.0);
+    // 0 dB plays a file as recorded; the levels above it amplify.
+    EXPECT_DOUBLE_EQ(engine::AudioPlayer::gainFor(0), 1.0);
+    EXPECT_GT(engine::AudioPlayer::gainFor(Audio::cueVolume(Audio::kMaxLevel, true)), 10.0);
     EXPECT_LT(engine::AudioPlayer::gainFor(Audio::musicVolume(3)),
               engine::AudioPlayer::gainFor(Audio::cueVolume(3, false)));
 }
@@ -130,4 +138,60 @@ TEST(Audio, LevelsAboveTheTopPlayAtTheTop) {
         EXPECT_DOUBLE_EQ(a.player("Clic")->volumeDb, Audio::cueVolume(Audio::kMaxLevel, false))
             << level;
     }
+}
+
+namespace {
+
+std::vector<std::int16_t> samplesOf(const std::string& name) {
+    SDL_AudioSpec spec;
+    Uint8* buf = nullptr;
+    Uint32 len = 0;
+    std::string file = std::string(ZIBS_ASSET_DIR "/sound/") + name + ".wav";
+    if (!SDL_LoadWAV(file.c_str(), &spec, &buf, &len)) return {};
+    EXPECT_EQ(spec.format, AUDIO_S16SYS) << name;
+    // Ten seconds are enough to hear a track's loudness.
+    std::size_t n = std::min<std::size_t>(len / 2, 441000);
+    const auto* first = reinterpret_cast<const std::int16_t*>(buf);
+    std::vector<std::int16_t> out(first, first + n);
+    SDL_FreeWAV(buf);
+    return out;
+}
+
+double rms(const std::vector<std::int16_t>& s) {
+    double sum = 0;
+    for (std::int16_t v : s) sum += double(v) * v;
+    return s.empty() ? 0 : std::sqrt(sum / static_cast<double>(s.size()));
+}
+
+}  // namespace
+
+// Every sound at every level of its slider, as the mixer receives it: each step is louder
+// than the one before, and no sample reaches full scale, the top level included.
+TEST(Audio, EveryClassGrowsLouderAtEveryLevelAndNeverClips) {
+    using Class = assets::SoundClass;
+    for (const assets::Sound& sound : assets::kSounds) {
+        if (sound.kind == Class::Screen) continue;
+        SCOPED_TRACE(sound.name);
+        const auto samples = samplesOf(sound.name);
+        ASSERT_FALSE(samples.empty());
+        double before = 0;
+        for (int level = 2; level <= Audio::kMaxLevel; ++level) {
+            double db = sound.kind == Class::Music
+                            ? Audio::musicVolume(level)
+                            : Audio::cueVolume(level, sound.kind == Class::Louder);
+            const auto played = engine::AudioPlayer::played(samples, db);
+            double loudness = rms(played);
+            EXPECT_GT(loudness, before * 1.05) << "level " << level;
+            before = loudness;
+            auto peak = std::max_element(played.begin(), played.end(), [](auto a, auto b) {
+                return std::abs(int(a)) < std::abs(int(b));
+            });
+            EXPECT_LT(std::abs(int(*peak)), 32767) << "level " << level;
+        }
+    }
+}
+
+TEST(Audio, ZeroDecibelsPlaysTheFileAsRecorded) {
+    const auto samples = samplesOf("Clic");
+    EXPECT_EQ(engine::AudioPlayer::played(samples, 0), samples);
 }

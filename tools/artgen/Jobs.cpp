@@ -1,5 +1,6 @@
 #include "Jobs.h"
 
+#include "AchievementArt.h"
 #include "Bodies.h"
 #include "BoosterArt.h"
 #include "Cards.h"
@@ -8,6 +9,7 @@
 #include "InMatchArt.h"
 #include "MapArt.h"
 #include "MenuArt.h"
+#include "OptionsArt.h"
 #include "PartSheets.h"
 #include "PortraitArt.h"
 #include "RecapArt.h"
@@ -128,6 +130,8 @@ std::vector<Job> allJobs() {
     addInMatchArt(jobs);
     addBoosterArt(jobs);
     addWheelArt(jobs);
+    addOptionsArt(jobs);
+    addAchievementArt(jobs);
     return jobs;
 }
 

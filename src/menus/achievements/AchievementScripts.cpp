@@ -1,0 +1,16 @@
+#include "menus/achievements/AchievementScripts.h"
+
+#include "engine/SceneLoader.h"
+#include "menus/achievements/Recompenses.h"
+#include "menus/achievements/StatGridPanel.h"
+#include "menus/achievements/Succes.h"
+
+namespace zibs {
+
+void registerAchievementScripts(engine::SceneLoader& loader) {
+    loader.registerScript<Succes>("Succes");
+    loader.registerScript<Recompenses>("Recompenses");
+    loader.registerScript<StatGridPanel>("StatGridPanel");
+}
+
+}  // namespace zibs

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Label.h"
@@ -53,7 +54,15 @@ TEST(BoostersOnTheTable, FreezeStopsTheSeatFifteenSecondsEvenBehindAPopup) {
         // freeze's 15 s running.
         auto& cards = f.jeu().cartes();
         const std::vector<std::string> held(cards.begin() + 4 * seat, cards.begin() + 4 * seat + 4);
-        f.run(7);
+        // Holding four of a kind, it would sign in most steps: frozen, it shows nothing.
+        (seat == 1 ? f.table().Player1Zibs : f.table().Player3Zibs) = true;
+        auto* signs =
+            f.as<engine::AnimationPlayer>("Animations/SignesJoueur" + std::to_string(seat));
+        ASSERT_NE(signs, nullptr);
+        for (int i = 0; i < 140; ++i) {
+            f.tree.advance(0.05);
+            ASSERT_FALSE(signs->isPlaying()) << "a sign at " << i * 0.05 << " s";
+        }
         f.tree.paused = true;
         f.run(7.5);
         EXPECT_EQ(f.table().playerState(seat), 0);

@@ -145,8 +145,8 @@ void glove(const Canvas& c, Vec2 at, bool holding) {
 void paintArmSheet(const Canvas& c, int sheet) {
     for (int f = 0; f < 8; ++f) {
         const Outfit o = outfitOf(sheet, f);
-        c.inCell(2 * f, 16, kArm, kArm, [&] { arm(c, o, restPose(), false); });
-        c.inCell(2 * f + 1, 16, kArm, kArm, [&] { arm(c, o, holdPoseFor(sheet, f), true); });
+        c.inCell(2 * f, 16, kArm, kArmH, [&] { arm(c, o, restPose(), false); });
+        c.inCell(2 * f + 1, 16, kArm, kArmH, [&] { arm(c, o, holdPoseFor(sheet, f), true); });
     }
 }
 
@@ -155,7 +155,7 @@ void paintChampionArms(const Canvas& c) {
     for (int f = 0; f < 2; ++f) {
         ArmPose p = f == 0 ? restPose() : holdPoseFor(2, 7);
         if (f == 0) p.hand = p.hand - Vec2{16, 0};
-        c.inCell(f, 2, kArm, kArm, [&] {
+        c.inCell(f, 2, kArm, kArmH, [&] {
             segment(c, p.shoulder, p.elbow, 42, o.main);
             segment(c, p.elbow, p.hand, 32, o.skin);
             c.shape([&] { c.ellipse(p.elbow.x, p.elbow.y, 19, 19); }, Style{o.main, 0, 0, 0, 0});

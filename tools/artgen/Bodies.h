@@ -7,10 +7,12 @@ namespace artgen {
 // Left-seat bodies (8 frames of 220 x 300, facing right): sheet 1 or 2.
 // The neck sits at (+12, -78) from a frame's centre.
 void paintBodySheet(const Canvas& c, int sheet);
-// Left-seat arms (16 frames of kArm x kArm): 2f at rest, 2f + 1 holding the dealt cards
+// Left-seat arms (16 frames of kArm x kArmH): 2f at rest, 2f + 1 holding the dealt cards
 // where the pair of body f has them land. The shoulder sits at (-4, -56) from a frame's
-// centre.
+// centre. The frames are no taller than the arms reach, since every picture the table
+// shows stays in memory whole.
 constexpr int kArm = 300;
+constexpr int kArmH = 214;
 void paintArmSheet(const Canvas& c, int sheet);
 // The champions' gloved arms: rest and holding cards.
 void paintChampionArms(const Canvas& c);

@@ -46,10 +46,10 @@ void addFigures(std::vector<Job>& jobs) {
     jobs.push_back(
         {"CorpsGauche2.png", 8 * 220, 300, [](const Canvas& c) { paintBodySheet(c, 2); }});
     jobs.push_back(
-        {"BrasGauche.png", 16 * kArm, kArm, [](const Canvas& c) { paintArmSheet(c, 1); }});
+        {"BrasGauche.png", 16 * kArm, kArmH, [](const Canvas& c) { paintArmSheet(c, 1); }});
     jobs.push_back(
-        {"BrasGauche2.png", 16 * kArm, kArm, [](const Canvas& c) { paintArmSheet(c, 2); }});
-    jobs.push_back({"BrasGauche3.png", 2 * kArm, kArm, paintChampionArms});
+        {"BrasGauche2.png", 16 * kArm, kArmH, [](const Canvas& c) { paintArmSheet(c, 2); }});
+    jobs.push_back({"BrasGauche3.png", 2 * kArm, kArmH, paintChampionArms});
     jobs.push_back({"CorpsFace.png", 240, 200, paintPartnerBody});
     jobs.push_back({"BrasFace.png", 2 * kPartnerArmW, kPartnerArmH, paintPartnerArms});
 }

@@ -27,16 +27,23 @@ void openDealtTable(zibs::Game& game) {
     for (int i = 0; i < 16 * 60; ++i) game.tree().advance(1.0 / 60);
 }
 
+// A dealt table and a picture of it drawn as the window draws it.
+struct DealtTable {
+    zibs::Game game;
+    engine::Canvas canvas{zibs::appInfo()};
+    DealtTable() {
+        openDealtTable(game);
+        canvas.drawLikeTheScreen();
+    }
+};
+
 void frameOfTheDealtTable(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
-    zibs::Game game;
-    openDealtTable(game);
-    engine::Canvas canvas(zibs::appInfo());
-    canvas.drawLikeTheScreen();
+    DealtTable t;
     for (auto _ : state) {
-        game.tree().advance(1.0 / 60);
-        canvas.render(game.tree().root());
+        t.game.tree().advance(1.0 / 60);
+        t.canvas.render(t.game.tree().root());
     }
 }
 BENCHMARK(frameOfTheDealtTable)->Unit(benchmark::kMillisecond);
@@ -45,13 +52,10 @@ BENCHMARK(frameOfTheDealtTable)->Unit(benchmark::kMillisecond);
 void wholeFrameOfTheDealtTable(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
-    zibs::Game game;
-    openDealtTable(game);
-    engine::Canvas canvas(zibs::appInfo());
-    canvas.drawLikeTheScreen();
+    DealtTable t;
     for (auto _ : state) {
-        canvas.invalidate();
-        canvas.render(game.tree().root());
+        t.canvas.invalidate();
+        t.canvas.render(t.game.tree().root());
     }
 }
 BENCHMARK(wholeFrameOfTheDealtTable)->Unit(benchmark::kMillisecond);
@@ -61,21 +65,18 @@ BENCHMARK(wholeFrameOfTheDealtTable)->Unit(benchmark::kMillisecond);
 void frameWhileSignsPlay(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
-    zibs::Game game;
-    openDealtTable(game);
-    auto& tree = game.tree();
+    DealtTable t;
+    auto& tree = t.game.tree();
     tree.tap("/root/SceneRoot/Start Next");
     auto& table = *tree.root().findAs<zibs::GameTable>("/root/SceneRoot");
     table.Player1Zibs = table.Player3Zibs = true;
     table.profile.ProbaPartnerReussiCZ = 0;
     table.profile.ProbaZibsQuandSigneAdverse = 0;
     table.profile.Telepathie = false;
-    engine::Canvas canvas(zibs::appInfo());
-    canvas.drawLikeTheScreen();
     long frames = 0;
     for (auto _ : state) {
         tree.advance(1.0 / 60);
-        frames += canvas.render(tree.root()) ? 1 : 0;
+        frames += t.canvas.render(tree.root()) ? 1 : 0;
     }
     state.counters["drawn"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);

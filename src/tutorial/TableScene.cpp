@@ -1,0 +1,17 @@
+#include "tutorial/TableScene.h"
+
+#include "players/look/FigureBuilder.h"
+
+namespace zibs::tuto {
+
+void TableScene::ready() {
+    // The figures stand behind the table top, so the table hides their lower half.
+    Node* table = child("Table");
+    for (int seat : {1, 3}) {
+        auto figure = look::buildFigure("Player" + std::to_string(seat), 0, seat);
+        addChildAt(std::move(figure), table ? indexOf(*table) : children().size());
+    }
+    if (Node* partner = child("Player2")) look::dressPartner(*partner);
+}
+
+}  // namespace zibs::tuto

@@ -1,0 +1,38 @@
+#include "tutorial/TutorialScripts.h"
+
+#include "engine/SceneLoader.h"
+#include "tutorial/Audio.h"
+#include "tutorial/BackButton.h"
+#include "tutorial/Bulle.h"
+#include "tutorial/Button.h"
+#include "tutorial/Chrono.h"
+#include "tutorial/ContreZibs.h"
+#include "tutorial/DoubleZibs.h"
+#include "tutorial/GameTable.h"
+#include "tutorial/MenuTuto.h"
+#include "tutorial/PopupSigne.h"
+#include "tutorial/PopupTuto.h"
+#include "tutorial/TableScene.h"
+#include "tutorial/Zabs.h"
+#include "tutorial/Zibs.h"
+
+namespace zibs::tuto {
+
+void registerTutorialScripts(engine::SceneLoader& loader) {
+    loader.registerScript<GameTable>("Tuto/GameTable");
+    loader.registerScript<TableScene>("Tuto/TableScene");
+    loader.registerScript<Button>("Tuto/Button");
+    loader.registerScript<Chrono>("Tuto/Chrono");
+    loader.registerScript<Zibs>("Tuto/Zib's");
+    loader.registerScript<DoubleZibs>("Tuto/Double Zib's");
+    loader.registerScript<ContreZibs>("Tuto/Contre Zib's");
+    loader.registerScript<Zabs>("Tuto/Zabs");
+    loader.registerScript<Bulle>("Tuto/Bulle");
+    loader.registerScript<PopupSigne>("Tuto/PopupSigne");
+    loader.registerScript<PopupTuto>("Tuto/PopupTuto");
+    loader.registerScript<MenuTuto>("Tuto/MenuTuto");
+    loader.registerScript<Audio>("Tuto/Audio");
+    loader.registerScript<BackButton>("Tuto/BackButton");
+}
+
+}  // namespace zibs::tuto

@@ -1,0 +1,89 @@
+#include "TutorialArt.h"
+
+#include <cmath>
+
+#include "Geometry.h"
+#include "Shapes.h"
+#include "Ui.h"
+
+namespace artgen {
+
+namespace {
+
+// A paper note pinned to the table: where a hint is written.
+void paintHintNote(const Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const Rgb paper = Rgb::hex(0xfff1a8);
+    c.shape([&] { c.roundedRect(8, 12, w - 16, h - 18, 18); }, Style{paper.shade(0.4), 4, 0, 0, 0});
+    c.shape([&] { c.roundedRect(8, 6, w - 16, h - 18, 18); }, Style{paper, 4, 0.12, 0.25, 5});
+    c.shape([&] { c.ellipse(w / 2, 16, 11, 11); }, Style{Rgb::hex(0xe0343a), 3, 0.2, 0.3, 3});
+}
+
+// A green ribbon with a gold star on each end: praise for a right move.
+void paintRibbon(const Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const Rgb green = Rgb::hex(0x35b24a);
+    c.shape([&] { c.roundedRect(20, 20, w - 40, h - 36, 26); },
+            Style{green.shade(0.4), 4, 0, 0, 0});
+    c.shape([&] { c.roundedRect(20, 14, w - 40, h - 36, 26); }, Style{green, 4, 0.15, 0.3, 6});
+    const auto star = [&](double cx, double cy, double r) {
+        std::vector<Vec2> pts;
+        for (int k = 0; k < 10; ++k) {
+            const double a = -kPi / 2 + k * kPi / 5;
+            const double rr = k % 2 == 0 ? r : r * 0.45;
+            pts.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+        }
+        c.shape([&] { c.polygon(pts); }, Style{Rgb::hex(0xffd23c), 3, 0.15, 0.3, 3});
+    };
+    star(24, h / 2 - 4, 20);
+    star(w - 24, h / 2 - 4, 20);
+}
+
+// The lesson button: an open book with a question mark, on the table's round menu button.
+void paintLessonButton(const Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const Rgb wood = Rgb::hex(0xc98a4b);
+    c.shape([&] { c.ellipse(w / 2, h / 2 + 3, w / 2 - 5, h / 2 - 6); },
+            Style{wood.shade(0.4), 3.5, 0, 0, 0});
+    c.shape([&] { c.ellipse(w / 2, h / 2, w / 2 - 5, h / 2 - 6); },
+            Style{wood, 3.5, 0.15, 0.25, 4});
+    const Rgb page = Rgb::hex(0xfbf0d4);
+    c.shape(
+        [&] {
+            c.polygon(
+                {{w * 0.2, h * 0.3}, {w / 2, h * 0.36}, {w / 2, h * 0.76}, {w * 0.2, h * 0.7}});
+        },
+        Style{page, 3, 0.1, 0, 0});
+    c.shape(
+        [&] {
+            c.polygon(
+                {{w * 0.8, h * 0.3}, {w / 2, h * 0.36}, {w / 2, h * 0.76}, {w * 0.8, h * 0.7}});
+        },
+        Style{page, 3, 0.1, 0, 0});
+    c.outlinedText("?", w / 2, h * 0.58, h * 0.42, Rgb::hex(0x2f8ae0), 3);
+}
+
+void paintLeftArrow(const Canvas& c) {
+    Saved s(c);
+    cairo_translate(c.cr(), c.width(), 0);
+    cairo_scale(c.cr(), -1, 1);
+    paintArrow(c);
+}
+
+}  // namespace
+
+void addTutorialArt(std::vector<Job>& jobs) {
+    const auto button = [](std::uint32_t colour) {
+        return [colour](const Canvas& c) { paintButton(c, Rgb::hex(colour)); };
+    };
+    jobs.push_back({"PopupTuto.png", 740, 520, paintPopup});
+    jobs.push_back({"TutoFlecheDroite.png", 90, 90, paintArrow});
+    jobs.push_back({"TutoFlecheGauche.png", 90, 90, paintLeftArrow});
+    jobs.push_back({"TutoBouton.png", 200, 76, button(0x2f8ae0)});
+    jobs.push_back({"TutoQuitter.png", 200, 64, button(0xe0343a)});
+    jobs.push_back({"PopupTuto2.png", 500, 220, paintHintNote});
+    jobs.push_back({"PopupTuto3.png", 300, 120, paintRibbon});
+    jobs.push_back({"MenuTuto.png", 64, 64, paintLessonButton});
+}
+
+}  // namespace artgen

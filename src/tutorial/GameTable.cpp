@@ -145,6 +145,7 @@ void GameTable::adversaires(int) {
 
 void GameTable::setUp() {
     if (TutoStep == 1) openStep();
+    for (int place = 16; place < 20; ++place) cardButton(place).show();
     captionControls();
     adversaires(TutoStep);
     tree()->random().seedFromClock();

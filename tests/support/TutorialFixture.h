@@ -63,5 +63,16 @@ struct TutorialFixture {
         tap("Sprite" + std::to_string(hand) + "/TouchButton");
         tap("Sprite" + std::to_string(middle) + "/TouchButton");
     }
-    bool onMainMenu() { return tree.root().find("/root/SceneRoot") && !tableOrNull(); }
+    // Runs until Start/Next takes presses again, at most `limit` seconds.
+    bool waitForNext(double limit = 20) {
+        auto* b = as<engine::Button>("Start Next");
+        for (double t = 0; t < limit; t += 0.05) {
+            if (!b->disabled) return true;
+            tree.advance(0.05);
+        }
+        return !b->disabled;
+    }
+    // The deal has flown in: Start takes presses.
+    void dealt() { waitForNext(20); }
+    bool onMainMenu() { return tree.currentScenePath() == "Scenes/MainMenu"; }
 };

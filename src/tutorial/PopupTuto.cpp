@@ -30,6 +30,7 @@ void PopupTuto::ready() {
     gauche_->pressed.connect(lifetime(), [this] { _on_Gauche_pressed(); });
     normal_->pressed.connect(lifetime(), [this] { _on_Normal_pressed(); });
     difficile_->pressed.connect(lifetime(), [this] { _on_Difficile_pressed(); });
+    require<engine::Label>(*this, "Quitter/Label").text = table_->text("TutoButton2");
     require<engine::Button>(*this, "Quitter").pressed.connect(lifetime(), [this] {
         _on_Quitter_released();
     });

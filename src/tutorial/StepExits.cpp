@@ -9,6 +9,7 @@
 #include "tutorial/Button.h"
 #include "tutorial/Chrono.h"
 #include "tutorial/GameTable.h"
+#include "tutorial/SignesJoueurs.h"
 
 namespace zibs::tuto {
 
@@ -75,6 +76,7 @@ void leaveStep9(GameTable& t) {
     enable(*n.calls[0], false);
     enable(*n.calls[1], false);
     enable(*n.calls[2], true);
+    if (auto* partner = t.findAs<SignesJoueur2>("Animations/SignesJoueur2")) partner->CZ = false;
     n.startNext->disabled = true;
     newDeal(t, 10);
 }

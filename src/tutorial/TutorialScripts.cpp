@@ -12,6 +12,7 @@
 #include "tutorial/MenuTuto.h"
 #include "tutorial/PopupSigne.h"
 #include "tutorial/PopupTuto.h"
+#include "tutorial/SignesJoueurs.h"
 #include "tutorial/TableScene.h"
 #include "tutorial/Zabs.h"
 #include "tutorial/Zibs.h"
@@ -33,6 +34,9 @@ void registerTutorialScripts(engine::SceneLoader& loader) {
     loader.registerScript<MenuTuto>("Tuto/MenuTuto");
     loader.registerScript<Audio>("Tuto/Audio");
     loader.registerScript<BackButton>("Tuto/BackButton");
+    loader.registerScript<SignesJoueur1>("Tuto/SignesJoueur1");
+    loader.registerScript<SignesJoueur2>("Tuto/SignesJoueur2");
+    loader.registerScript<SignesJoueur3>("Tuto/SignesJoueur3");
 }
 
 }  // namespace zibs::tuto

@@ -63,6 +63,25 @@ void paintLessonButton(const Canvas& c) {
     c.outlinedText("?", w / 2, h * 0.58, h * 0.42, Rgb::hex(0x2f8ae0), 3);
 }
 
+// The tutorial figures' head sheet: the table's head sheet of pair 0 with its last two
+// frames exchanged, so that frame 1 is the head turned toward the partner and frame 2 the
+// third pose.
+Job swappedHeadSheet(const Job& table, const std::string& file) {
+    return {file, table.width, table.height, [table](const Canvas& c) {
+                Canvas drawn(table.width, table.height);
+                table.paint(drawn);
+                const double cell = table.width / 3.0;
+                const int from[3] = {0, 2, 1};
+                for (int k = 0; k < 3; ++k) {
+                    Saved s(c);
+                    cairo_rectangle(c.cr(), k * cell, 0, cell, table.height);
+                    cairo_clip(c.cr());
+                    cairo_set_source_surface(c.cr(), drawn.surface(), (k - from[k]) * cell, 0);
+                    cairo_paint(c.cr());
+                }
+            }};
+}
+
 void paintLeftArrow(const Canvas& c) {
     Saved s(c);
     cairo_translate(c.cr(), c.width(), 0);
@@ -84,6 +103,14 @@ void addTutorialArt(std::vector<Job>& jobs) {
     jobs.push_back({"PopupTuto2.png", 500, 220, paintHintNote});
     jobs.push_back({"PopupTuto3.png", 300, 120, paintRibbon});
     jobs.push_back({"MenuTuto.png", 64, 64, paintLessonButton});
+    for (int seat : {1, 3}) {
+        const std::string table = "Perso0-" + std::to_string(seat) + "-Head.png";
+        for (std::size_t k = 0; k < jobs.size(); ++k)
+            if (jobs[k].file == table) {
+                jobs.push_back(swappedHeadSheet(jobs[k], "Tuto" + table));
+                break;
+            }
+    }
 }
 
 }  // namespace artgen

@@ -6,8 +6,9 @@
 
 namespace artgen {
 
-// The tutorial's lesson popup and its buttons, the hint note, the well-done ribbon and the
-// lesson menu button.
+// The tutorial's lesson popup and its buttons, the hint note, the well-done ribbon, the
+// lesson menu button, and its figures' head sheets in the lessons' frame order (made from
+// the figure jobs already in `jobs`).
 void addTutorialArt(std::vector<Job>& jobs);
 
 }  // namespace artgen

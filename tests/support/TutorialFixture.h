@@ -74,5 +74,19 @@ struct TutorialFixture {
     }
     // The deal has flown in: Start takes presses.
     void dealt() { waitForNext(20); }
+    // Starts at `step` the way the lesson reaches it: the popup of the step before is read
+    // to its end (steps 4, 7 and 10 go through the exits that set the table up).
+    void jumpTo(int step) {
+        open();
+        readToEnd();
+        table().TutoStep = step - 1;
+        popup().pop();
+        if (step - 1 == 9) tap("PopupTuto/Normal");
+        readToEnd();
+        table().TutoStep = step;
+        dealt();
+    }
+    std::string hint() { return shown("PopupTuto2") ? text("PopupTuto2/Label") : ""; }
+    std::string textOf(const std::string& key) { return zibs::localText(tree.root(), key); }
     bool onMainMenu() { return tree.currentScenePath() == "Scenes/MainMenu"; }
 };

@@ -16,6 +16,8 @@
 #include "tutorial/TableScene.h"
 #include "tutorial/Zabs.h"
 #include "tutorial/Zibs.h"
+#include "tutorial/extra/Popup3.h"
+#include "tutorial/extra/PopupTuto.h"
 
 namespace zibs::tuto {
 
@@ -34,6 +36,8 @@ void registerTutorialScripts(engine::SceneLoader& loader) {
     loader.registerScript<MenuTuto>("Tuto/MenuTuto");
     loader.registerScript<Audio>("Tuto/Audio");
     loader.registerScript<BackButton>("Tuto/BackButton");
+    loader.registerScript<zibs::PopupTuto>("PopupTuto");
+    loader.registerScript<Popup3>("Popup3");
     loader.registerScript<SignesJoueur1>("Tuto/SignesJoueur1");
     loader.registerScript<SignesJoueur2>("Tuto/SignesJoueur2");
     loader.registerScript<SignesJoueur3>("Tuto/SignesJoueur3");

@@ -10,6 +10,7 @@
 #include "tutorial/DoubleZibs.h"
 #include "tutorial/GameTable.h"
 #include "tutorial/MenuTuto.h"
+#include "tutorial/Popup.h"
 #include "tutorial/PopupSigne.h"
 #include "tutorial/PopupTuto.h"
 #include "tutorial/SignesJoueurs.h"
@@ -36,6 +37,7 @@ void registerTutorialScripts(engine::SceneLoader& loader) {
     loader.registerScript<MenuTuto>("Tuto/MenuTuto");
     loader.registerScript<Audio>("Tuto/Audio");
     loader.registerScript<BackButton>("Tuto/BackButton");
+    loader.registerScript<Popup>("Tuto/Popup");
     loader.registerScript<zibs::PopupTuto>("PopupTuto");
     loader.registerScript<Popup3>("Popup3");
     loader.registerScript<SignesJoueur1>("Tuto/SignesJoueur1");

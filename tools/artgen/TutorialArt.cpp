@@ -82,6 +82,36 @@ Job swappedHeadSheet(const Job& table, const std::string& file) {
             }};
 }
 
+// Pair 0's face on the result popup, drawn without its mouth and brows, which are parts
+// of their own that change with the score.
+void paintFaceWithoutFeatures(const Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const Rgb skin = Rgb::hex(0xf3c9a0), hair = Rgb::hex(0x9aa0a8), beret = Rgb::hex(0x9b2335);
+    c.shape([&] { c.ellipse(w / 2, h * 0.58, w * 0.36, h * 0.36); }, Style{hair, 3.5, 0.1, 0.2, 3});
+    c.shape([&] { c.ellipse(w / 2, h * 0.6, w * 0.3, h * 0.33); }, Style{skin, 3.5, 0.15, 0.25, 4});
+    c.shape([&] { c.ellipse(w / 2, h * 0.3, w * 0.4, h * 0.15); }, Style{beret, 3.5, 0.15, 0.3, 4});
+    for (double x : {w * 0.4, w * 0.6})
+        c.shape([&] { c.ellipse(x, h * 0.56, 5, 7); }, Style{kInk, 0, 0, 0, 0});
+    c.shape([&] { c.ellipse(w / 2, h * 0.66, 10, 9); }, Style{skin.shade(0.1), 3, 0.1, 0.2, 2});
+}
+
+// The mouth of that face: sad, flat, smiling.
+void paintMouths(const Canvas& c) {
+    const double cell = c.width() / 3.0, h = c.height();
+    const double bend[3] = {-8, 0, 9};
+    for (int k = 0; k < 3; ++k) {
+        const double x0 = k * cell + 6, x1 = (k + 1) * cell - 6, y = h / 2 - bend[k] / 2;
+        c.line({{x0, y}, {(x0 + x1) / 2, y + bend[k]}, {x1, y}}, kInk, 4);
+    }
+}
+
+// Its brows: frowning, raised.
+void paintBrows(const Canvas& c) {
+    const double cell = c.width() / 2.0, h = c.height();
+    c.line({{4, 4}, {cell - 4, h - 4}}, kInk, 4);
+    c.line({{cell + 4, h / 2}, {2 * cell - 4, h / 2}}, kInk, 4);
+}
+
 void paintLeftArrow(const Canvas& c) {
     Saved s(c);
     cairo_translate(c.cr(), c.width(), 0);
@@ -103,6 +133,9 @@ void addTutorialArt(std::vector<Job>& jobs) {
     jobs.push_back({"PopupTuto2.png", 500, 220, paintHintNote});
     jobs.push_back({"PopupTuto3.png", 300, 120, paintRibbon});
     jobs.push_back({"MenuTuto.png", 64, 64, paintLessonButton});
+    jobs.push_back({"TutoEux0.png", 120, 120, paintFaceWithoutFeatures});
+    jobs.push_back({"TutoBoucheEux.png", 3 * 40, 24, paintMouths});
+    jobs.push_back({"TutoSourcilEux.png", 2 * 24, 14, paintBrows});
     for (int seat : {1, 3}) {
         const std::string table = "Perso0-" + std::to_string(seat) + "-Head.png";
         for (std::size_t k = 0; k < jobs.size(); ++k)

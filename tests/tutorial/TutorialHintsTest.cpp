@@ -201,3 +201,19 @@ TEST(TutorialHints, QuitAndBackButtonLeaveForTheMainMenu) {
         EXPECT_EQ(Progress(f.data()).opponentsSign(), sign);
     }
 }
+
+TEST(TutorialHints, SignLessonKeepsNextAndTheTimerStillThroughPasses) {
+    TutorialFixture f;
+    f.jumpTo(4);
+    f.table().middleFlight.land();
+    const std::string before = f.jeu().cartes()[1];
+    f.swap(1, 17);
+    ASSERT_NE(f.jeu().cartes()[1], before) << "the swap runs a computer pass";
+    f.run(5);
+    EXPECT_EQ(f.table().MultipleThread, 0);
+    EXPECT_TRUE(f.as<engine::Button>("Start Next")->disabled);
+    EXPECT_FALSE(f.shown("Chrono/ChronoImage/TempsRestant"));
+    f.run(25);
+    EXPECT_EQ(f.hint(), "") << "no timer runs out at this step";
+    EXPECT_EQ(f.step(), 4);
+}

@@ -92,8 +92,8 @@ std::vector<std::string> pages(const std::string& text) {
             break;
         }
         std::size_t cut = text.find("\n\n", from);
-        std::string piece = text.substr(from, cut == std::string::npos ? cut : cut - from);
-        if (!piece.empty()) out.push_back(piece);
+        std::string part = text.substr(from, cut == std::string::npos ? cut : cut - from);
+        if (!part.empty()) out.push_back(part);
         if (cut == std::string::npos) break;
         from = cut + 2;
     }

@@ -45,11 +45,11 @@ std::string headerKey(int step);
 std::string pagesKey(int step, int level);
 // The text key naming the opponents' real sign 1 to 4.
 std::string signNameKey(int signeAdverse);
-// The text of a closing step, its pieces looked up by `text`.
+// The text of a closing step, its parts looked up by `text`.
 std::string closingText(int step, int signeAdverse,
                         const std::function<std::string(const std::string&)>& text);
 
-// Cuts a text at its blank lines, drops empty pieces and keeps at most 16 pages, the last
+// Cuts a text at its blank lines, drops empty parts and keeps at most 16 pages, the last
 // holding all the rest.
 std::vector<std::string> pages(const std::string& text);
 

@@ -86,7 +86,7 @@ TEST(TutorialSteps, DoubleCallHintSaysWhatIsMissing) {
     EXPECT_EQ(doubleCallHint(false, true), "TutoMiniPop6");
 }
 
-TEST(TutorialPages, CutAtBlankLinesDroppingEmptyPieces) {
+TEST(TutorialPages, CutAtBlankLinesDroppingEmptyParts) {
     EXPECT_EQ(pages("one"), std::vector<std::string>{"one"});
     EXPECT_EQ(pages("a\n\nb\nc\n\n\n\nd\n\n"), (std::vector<std::string>{"a", "b\nc", "d"}));
     EXPECT_TRUE(pages("").empty());

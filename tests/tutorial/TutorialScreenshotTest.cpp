@@ -23,6 +23,16 @@ TEST(TutorialScreenshot, FirstPopupHintSignLessonAndLastPage) {
     MenuFixture::screenshot("tutorial-hint", f.tree);
     EXPECT_EQ(f.hint(), f.textOf("TutoMiniPop1"));
 
+    TutorialFixture s;
+    s.jumpTo(5);
+    s.tree.paused = true;
+    s.popup().pop();
+    s.readToEnd();
+    s.run(1);
+    MenuFixture::screenshot("tutorial-side-sign", s.tree);
+    EXPECT_TRUE(s.shown("PopupSigne/Column"));
+    EXPECT_FALSE(s.shown("PopupSigne/Fleche1"));
+
     TutorialFixture g;
     g.jumpTo(8);
     g.tree.paused = true;

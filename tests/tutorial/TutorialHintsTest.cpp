@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/AnimationPlayer.h"
 #include "engine/Sprite.h"
 #include "services/Progress.h"
@@ -216,4 +219,22 @@ TEST(TutorialHints, SignLessonKeepsNextAndTheTimerStillThroughPasses) {
     f.run(25);
     EXPECT_EQ(f.hint(), "") << "no timer runs out at this step";
     EXPECT_EQ(f.step(), 4);
+}
+
+TEST(TutorialHints, RightCounterCallDrawsTheirSignInMemoryOnly) {
+    TutorialFixture f;
+    f.jumpTo(10);
+    f.tap("Start Next");
+    for (int i = 4; i < 8; ++i) f.jeu().cartes()[static_cast<std::size_t>(i)] = "105";
+    f.data().saveData();
+    const auto saved = [&f] {
+        std::ifstream in(f.dir.root() / "Plimo" / "Zibs" / "save.dat");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = saved();
+    ASSERT_FALSE(before.empty());
+    f.tap("Contre Zib's");
+    EXPECT_EQ(saved(), before) << "nothing on this screen saves the new sign";
+    f.run(2.1);
+    EXPECT_EQ(f.step(), 11);
 }

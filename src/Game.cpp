@@ -1,17 +1,18 @@
 #include "Game.h"
 
-#include "menus/inmatch/InMatchScripts.h"
 #include "menus/achievements/AchievementScripts.h"
+#include "menus/inmatch/InMatchScripts.h"
 #include "menus/mainmenu/MainMenuScripts.h"
 #include "menus/options/OptionsScripts.h"
 #include "menus/prematch/PreMatchScripts.h"
 #include "menus/recaps/RecapScripts.h"
-#include "menus/wheel/WheelScripts.h"
 #include "menus/rules/RulesScripts.h"
+#include "menus/wheel/WheelScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
 #include "table/TableScripts.h"
 #include "table/boosters/BoosterScripts.h"
+#include "tutorial/TutorialScripts.h"
 
 namespace zibs {
 
@@ -45,6 +46,7 @@ void Game::registerScripts() {
     registerOptionsScripts(loader_);
     registerRulesScripts(loader_);
     registerAchievementScripts(loader_);
+    tuto::registerTutorialScripts(loader_);
 }
 
 }  // namespace zibs

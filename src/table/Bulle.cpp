@@ -19,8 +19,6 @@
 
 namespace zibs {
 
-namespace {
-
 const char* bubbleKey(BubbleKind kind) {
     switch (kind) {
         case BubbleKind::Z:
@@ -33,8 +31,6 @@ const char* bubbleKey(BubbleKind kind) {
             return "GameBulle4";
     }
 }
-
-}  // namespace
 
 void Bulle::ready() {
     table_ = &GameTable::of(*this);

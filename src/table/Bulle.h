@@ -12,6 +12,9 @@ namespace zibs {
 
 class GameTable;
 
+// The text key of what a speaker says for a kind of call.
+const char* bubbleKey(BubbleKind kind);
+
 // The speech bubble, and the one settlement every call goes through: it pauses the table,
 // writes the points and the match records, waits two seconds and opens the result popup.
 class Bulle : public engine::Control {

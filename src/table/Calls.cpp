@@ -5,6 +5,7 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
+#include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "services/Audio.h"
 #include "services/GameDataManager.h"
@@ -46,11 +47,14 @@ Bulle& bubble(GameTable& t) {
 
 }  // namespace
 
-void annonce(GameTable& t, BubbleKind kind) {
-    std::size_t shown = kind == BubbleKind::Z ? 0 : kind == BubbleKind::DZ ? 1 : 2;
-    for (std::size_t k = 0; k < 3; ++k) t.nodes().announcements[k]->setVisible(k == shown);
-    t.nodes().annonces->playBackwards("ZIBS");
-    t.nodes().shake2->play("Shake");
+void annonce(RoundTable& t, BubbleKind kind) {
+    using engine::require;
+    const std::string shown = kind == BubbleKind::Z ? "Z" : kind == BubbleKind::DZ ? "DZ" : "CZ";
+    for (const char* k : {"Z", "DZ", "CZ"})
+        require<engine::Node>(t, std::string("Animations/Annonces/Zibs/") + k)
+            .setVisible(k == shown);
+    require<engine::AnimationPlayer>(t, "Animations/Annonces").playBackwards("ZIBS");
+    require<engine::AnimationPlayer>(t, "Animations/Shake2").play("Shake");
     audio(t).play("Annonces");
 }
 

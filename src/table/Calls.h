@@ -6,6 +6,7 @@
 namespace zibs {
 
 class GameTable;
+class RoundTable;
 
 // Four of a kind in a computer seat's hand: the four values are equal.
 bool holdsFour(const Deck& deck, int seat);
@@ -16,7 +17,8 @@ bool humanHoldsFour(const Deck& deck);
 void _on_Zibs_pressed(GameTable& t);
 void _on_Double_Zibs_pressed(GameTable& t);
 void _on_Contre_Zibs_pressed(GameTable& t);
-void annonce(GameTable& t, BubbleKind kind);
+// On any round table: the screen's `Animations/Annonces` shows the call's caption.
+void annonce(RoundTable& t, BubbleKind kind);
 void connectCallButtons(GameTable& t);
 
 }  // namespace zibs

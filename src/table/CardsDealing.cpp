@@ -3,8 +3,6 @@
 #include "engine/Button.h"
 #include "engine/Require.h"
 #include "engine/Sprite.h"
-#include "services/Audio.h"
-#include "services/Services.h"
 #include "table/Animations.h"
 #include "table/RoundTable.h"
 #include "table/rules/Cards.h"
@@ -107,7 +105,7 @@ void CardsDealing::startFlight(int k) {
     addArm(a, k);
     if (k == kFlights - 1) lastCardLeaves(a);
     play(kFlight);
-    audio(*this).play("Cartes");
+    table_->playCue("Cartes");
 }
 
 void CardsDealing::addFlightTracks(engine::Animation& a, const DealFlight& f, int k) {

@@ -38,10 +38,10 @@ void endPass(GameTable& t) {
 
 }  // namespace
 
-engine::Task exchangePass(GameTable& t) {
+engine::Task computerTurns(RoundTable& t, PassSteps steps) {
     t.DisplayCards(0);
     if (!t.start && !t.echangeMesCartes) {
-        beginPass(t);
+        steps.begin();
         std::array<bool, 3> done{};
         while (true) {
             std::vector<int> remaining;
@@ -51,11 +51,10 @@ engine::Task exchangePass(GameTable& t) {
                 t.tree()->random().whole(0, static_cast<int>(remaining.size())))];
             // The computers think before they play, and stand still while the table does.
             if (remaining.size() == 3)
-                co_await engine::wait(t, t.profile.TimeBeforeAction,
-                                      engine::DuringPause::StandsStill);
+                co_await engine::wait(t, steps.thinkTime(), engine::DuringPause::StandsStill);
             // A newer request has taken over.
             if (t.MultipleThread != 1) break;
-            std::string result = t.playerState(seat) == 0 ? "Freeze" : t.Jeu1->IA(seat);
+            std::string result = steps.frozen(seat) ? "Freeze" : t.Jeu1->IA(seat);
             if (result == "exchange" || result == "No") {
                 t.DisplayCards(0);
                 done = {};
@@ -64,13 +63,19 @@ engine::Task exchangePass(GameTable& t) {
             }
             if (result == "zibs") t.zibsFlag(seat) = true;
             if (done[0] && done[1] && done[2]) {
-                endPass(t);
+                steps.end();
                 break;
             }
         }
     }
     t.MultipleThread -= 1;
     t.echangeMesCartes = false;
+}
+
+engine::Task exchangePass(GameTable& t) {
+    return computerTurns(t, {[&t] { return t.profile.TimeBeforeAction; },
+                             [&t](int seat) { return t.playerState(seat) == 0; },
+                             [&t] { beginPass(t); }, [&t] { endPass(t); }});
 }
 
 }  // namespace zibs

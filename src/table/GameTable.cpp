@@ -13,6 +13,7 @@
 #include "services/Text.h"
 #include "table/Calls.h"
 #include "table/CardsDealing.h"
+#include "table/CardsToSide.h"
 #include "table/ExchangePass.h"
 #include "table/Jeu.h"
 #include "table/PopupSigne.h"
@@ -80,14 +81,6 @@ void GameTable::captionControls(bool startUp) {
 
 void GameTable::refreshLanguage() {
     captionControls(false);
-}
-
-int GameTable::PosToFrame(int index) const {
-    return Jeu1->posToFrame2(index);
-}
-
-void GameTable::DisplayCards(int first) {
-    for (int i = first; i < first + 4; ++i) card(i).setFrame(PosToFrame(i));
 }
 
 engine::Task GameTable::game() {
@@ -164,7 +157,7 @@ void GameTable::ready() {
         DisplayCards(0);
         DisplayCards(16);
     }
-    connectCardButtons(*this);
+    connectCardButtons(*this, *nodes_.cardsToSide, *nodes_.cardsToMiddle);
     connectCallButtons(*this);
     nodes_.dealing->deal();
     DisplayCards(0);

@@ -35,7 +35,6 @@ class GameTable : public RoundTable {
     OpponentProfile profile;
     CheatOncePerDeal cheating;
     SettleOnce settlement;
-    MiddleFlight middleFlight;
 
     const TableNodes& nodes() const { return nodes_; }
     GameMode mode() const;
@@ -48,8 +47,6 @@ class GameTable : public RoundTable {
     void refreshLanguage();
     static void ButtonLabel(engine::Label& label);
 
-    int PosToFrame(int index) const;
-    void DisplayCards(int first);
     void para(int pair);
     int playerState(int seat) const;
     // The Start and the Nexts pressed so far in this round.
@@ -61,6 +58,7 @@ class GameTable : public RoundTable {
     void findSeats();
 
     engine::Vec2 opponentCards() const override { return profile.CardPosition; }
+    bool gifted() const override { return profile.flagSurdoue; }
 
     void ready() override;
 

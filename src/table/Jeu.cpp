@@ -4,15 +4,15 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "table/Animations.h"
-#include "table/GameTable.h"
 #include "table/Player.h"
+#include "table/RoundTable.h"
 #include "table/rules/Cheating.h"
 #include "table/rules/ExchangeChoice.h"
 
 namespace zibs {
 
 void Jeu::ready() {
-    table_ = &GameTable::of(*this);
+    table_ = &RoundTable::of(*this);
 }
 
 void Jeu::initGame2() {
@@ -20,8 +20,10 @@ void Jeu::initGame2() {
 }
 
 std::string Jeu::IA(int seat) {
-    flagSurdoue = table_->profile.flagSurdoue;
-    Animations& animations = *table_->nodes().animations;
+    flagSurdoue = table_->gifted();
+    // Looked up at the first turn: a screen that never plays a turn needs no animations.
+    if (!animations_) animations_ = &engine::require<Animations>(*table_, "Animations");
+    Animations& animations = *animations_;
     auto playing = [&animations](int s) { return animations.taker(s).isPlaying(); };
     auto animate = [&animations](int s, int given, int taken, int slot) {
         animations.animCards(s, given, taken, slot);
@@ -30,7 +32,9 @@ std::string Jeu::IA(int seat) {
 }
 
 int Jeu::triche() {
-    return zibs::triche(deck, [this] { table_->nodes().triche->play("Triche"); });
+    return zibs::triche(deck, [this] {
+        engine::require<engine::AnimationPlayer>(*table_, "Animations/Triche").play("Triche");
+    });
 }
 
 }  // namespace zibs

@@ -8,10 +8,12 @@
 
 namespace zibs {
 
-class GameTable;
+class Animations;
+class RoundTable;
 
 // The round's deck node: the 52 cards, the human's selection and the computer players'
-// choices, which change the deck at once and leave the animation to show it.
+// choices, which change the deck at once and leave the animation to show it. Serves every
+// round table; the screen's tree owns it.
 class Jeu : public engine::Node {
   public:
     Jeu() : Node("Jeu") {}
@@ -33,7 +35,8 @@ class Jeu : public engine::Node {
     void ready() override;
 
   private:
-    GameTable* table_ = nullptr;
+    RoundTable* table_ = nullptr;
+    Animations* animations_ = nullptr;
 };
 
 }  // namespace zibs

@@ -59,13 +59,16 @@ void PopupSigne::findParts() {
     for (const std::string& p : paths) parts_.add(*this, p);
 }
 
+int PopupSigne::entryPair() {
+    int pair = config(*this).adversaire.whole();
+    if (pair >= 0 && pair < kPairCount) return pair;
+    engine::console("opponent pair " + std::to_string(pair) + " is out of range: pair 0");
+    return 0;
+}
+
 void PopupSigne::ready() {
     findParts();
-    stepA = config(*this).adversaire.whole();
-    if (stepA < 0 || stepA >= kPairCount) {
-        engine::console("opponent pair " + std::to_string(stepA) + " is out of range: pair 0");
-        stepA = 0;
-    }
+    stepA = entryPair();
     setText("Continuer/Continuer/Label", text("PopupSigneButton"));
     makePreviews();
     parts_.as<engine::Button>("Fleche1").pressed.connect(lifetime(), [this] { TonSigne(); });

@@ -32,14 +32,19 @@ class PopupSigne : public engine::Popup {
 
     void ready() override;
 
-  private:
-    const OpponentProfile& profile();
+  protected:
+    // The pair whose signs the popup shows, read when the screen starts.
+    virtual int entryPair();
+    // What the adventure's first levels change in the opponents' page.
+    virtual void tutorialLevel();
     std::string text(const std::string& key) const;
     void setText(const std::string& path, const std::string& value);
     void showNode(const std::string& path, bool shown);
+
+  private:
+    const OpponentProfile& profile();
     void showCandidates(const OpponentProfile& p);
     void showFigure(int pair);
-    void tutorialLevel();
     void labelSides();
     void newGroup();
     void partnerOnlyHand();

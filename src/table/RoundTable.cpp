@@ -3,12 +3,18 @@
 #include "engine/Button.h"
 #include "engine/Require.h"
 #include "engine/Sprite.h"
+#include "services/Audio.h"
+#include "services/Services.h"
 #include "table/Jeu.h"
 
 namespace zibs {
 
 bool& RoundTable::zibsFlag(int seat) {
     return seat == 1 ? Player1Zibs : seat == 2 ? Player2Zibs : Player3Zibs;
+}
+
+void RoundTable::playCue(const std::string& cue) {
+    audio(*this).play(cue);
 }
 
 void RoundTable::requestPass() {
@@ -44,6 +50,14 @@ engine::Button& RoundTable::cardButton(int place) const {
 
 engine::Node& RoundTable::mark(int place) const {
     return *marks_[slotOf(place)];
+}
+
+int RoundTable::PosToFrame(int index) const {
+    return Jeu1->posToFrame2(index);
+}
+
+void RoundTable::DisplayCards(int first) {
+    for (int i = first; i < first + 4; ++i) card(i).setFrame(PosToFrame(i));
 }
 
 void RoundTable::cancelSelection() {

@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Task.h"
 #include "engine/Vec2.h"
+#include "table/rules/Selection.h"
 
 namespace engine {
 class Button;
@@ -33,6 +34,7 @@ class RoundTable : public engine::Node {
     // Computer passes asked for and not yet finished; only a pass that finds it at 1 acts.
     int MultipleThread = 0;
     bool Player1Zibs = false, Player2Zibs = false, Player3Zibs = false;
+    MiddleFlight middleFlight;
 
     // The four-of-a-kind flag of seat 1, 2 or 3.
     bool& zibsFlag(int seat);
@@ -47,10 +49,19 @@ class RoundTable : public engine::Node {
     engine::Button& cardButton(int place) const;
     engine::Node& mark(int place) const;
 
+    // The card sheet frame of the deck's card at an index.
+    int PosToFrame(int index) const;
+    // Draws the four cards from index `first` (0 the hand, 16 the middle).
+    void DisplayCards(int first);
+
     // Drops the human's selection and its marks.
     void cancelSelection();
     // Where the left opponent's cards lie; the right opponent's are the mirror image.
     virtual engine::Vec2 opponentCards() const = 0;
+    // Whether the opponents may use the gifted exchange rules.
+    virtual bool gifted() const { return false; }
+    // Plays one of the table's sound cues; a table may keep its cues to itself.
+    virtual void playCue(const std::string& cue);
 
     // The round table of the screen `component` stands on; on any other screen a loud
     // error that stops the screen from opening.

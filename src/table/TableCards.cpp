@@ -1,17 +1,17 @@
 #include "table/TableCards.h"
 
+#include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "table/CardsToMiddle.h"
-#include "table/CardsToSide.h"
-#include "table/GameTable.h"
 #include "table/Jeu.h"
+#include "table/RoundTable.h"
 #include "table/rules/Selection.h"
 
 namespace zibs {
 
-void _on_TouchButton_pressed(GameTable& t, int place) {
+void _on_TouchButton_pressed(RoundTable& t, int place) {
     if (t.middleFlight.refuses(place)) {
         engine::console("middle card " + std::to_string(place) +
                         " is still on its way: the tap is ignored");
@@ -28,17 +28,17 @@ void _on_TouchButton_pressed(GameTable& t, int place) {
     jeu.deck.swap(swap->from, swap->to);
     if (swap->rearranged) t.echangeMesCartes = true;
     for (int i : {swap->from, swap->to})
-        if (i >= 16) t.card(i).setFrame(t.PosToFrame(i));
+        if (i >= 16) t.card(i).setFrame(jeu.posToFrame2(i));
     t.requestPass();
     t.cancelSelection();
 }
 
-void connectCardButtons(GameTable& t) {
-    const TableNodes& n = t.nodes();
+void connectCardButtons(RoundTable& t, engine::AnimationPlayer& toSide,
+                        engine::AnimationPlayer& toMiddle) {
     auto takeOff = [&t](const std::string&) { t.middleFlight.takeOff(); };
-    n.cardsToSide->started.connect(t.lifetime(), takeOff);
-    n.cardsToMiddle->started.connect(t.lifetime(), takeOff);
-    n.cardsToMiddle->finished.connect(t.lifetime(), [&t](const std::string& name) {
+    toSide.started.connect(t.lifetime(), takeOff);
+    toMiddle.started.connect(t.lifetime(), takeOff);
+    toMiddle.finished.connect(t.lifetime(), [&t](const std::string& name) {
         if (name == CardsToMiddle::kToMiddle) t.middleFlight.land();
     });
     for (int place : RoundTable::kPlaces)

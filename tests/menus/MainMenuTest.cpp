@@ -86,9 +86,12 @@ TEST(MainMenu, ADoublePressChangesScreenOnceWithTheFirstMode) {
 // Screens that come later are refused where they are asked for: the menu goes on.
 TEST(MainMenu, AScreenNotThereYetIsRefusedAndTheMenuGoesOn) {
     MenuFixture f;
+    // A build without the tutorial screen: the rules screen's tutorial button asks for a
+    // screen that is not there, the request is refused and the player goes on.
+    f.tree.setSceneCheck([&f](const std::string& p) {
+        return p != "Scenes/Tutoriel" && f.game.loader().hasScene(p);
+    });
     f.open("Scenes/MainMenu");
-    // The rules screen's tutorial button asks for a screen that is not there yet: the
-    // request is refused and the player goes on from the menu.
     f.tap(std::string(kMenu) + "ReglesTuto");
     f.tree.advance(0.01);
     ASSERT_EQ(f.tree.currentScenePath(), "Scenes/Tuto/RegleJeu");

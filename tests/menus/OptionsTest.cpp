@@ -232,11 +232,6 @@ TEST(RulesScreens, TutorialButtonAsksForTheTutorialAndBackLeadsToTheMenu) {
     f.standIns.insert("Scenes/MainMenu");
     f.open("Scenes/Tuto/RegleJeu");
     EXPECT_EQ(f.text("Control/Tutoriel/Label"), "Tutoriel");
-    // No tutorial screen yet: refused, and the player stays here.
-    f.tap("Control/Tutoriel");
-    f.run(0.1);
-    EXPECT_EQ(f.tree.currentScenePath(), "Scenes/Tuto/RegleJeu");
-    f.standIns.insert("Scenes/Tutoriel");
     f.tap("Control/Tutoriel");
     f.run(0.1);
     EXPECT_EQ(f.tree.currentScenePath(), "Scenes/Tutoriel");

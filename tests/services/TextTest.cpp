@@ -84,9 +84,15 @@ const std::set<std::string> kEmptyInSpanishAndPortuguese = {"Main3",
 }  // namespace
 
 TEST(Text, TableHasItsSizeAndLanguageSets) {
-    const auto bases = lettersByBase();
+    auto bases = lettersByBase();
+    // The tutorial's own texts, in French and English, come on top of the base table.
+    for (const char* extra : {"TutoButton2", "TutoTextPop2", "TutoTextPop4"}) {
+        ASSERT_TRUE(bases.count(extra)) << extra;
+        EXPECT_EQ(bases[extra], "EF") << extra;
+        bases.erase(extra);
+    }
     EXPECT_EQ(bases.size(), 286u);
-    EXPECT_EQ(table().data().size(), 920u);
+    EXPECT_EQ(table().data().size(), 920u + 6u);
 
     int fourLanguages = 0, frenchEnglish = 0;
     for (const auto& [base, letters] : bases) {

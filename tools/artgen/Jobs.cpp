@@ -15,6 +15,7 @@
 #include "RecapArt.h"
 #include "RecapArtObjects.h"
 #include "Table.h"
+#include "TutorialArt.h"
 #include "Ui.h"
 
 namespace artgen {
@@ -131,6 +132,7 @@ std::vector<Job> allJobs() {
     addBoosterArt(jobs);
     addWheelArt(jobs);
     addOptionsArt(jobs);
+    addTutorialArt(jobs);
     addAchievementArt(jobs);
     return jobs;
 }

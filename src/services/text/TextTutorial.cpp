@@ -16,6 +16,7 @@ constexpr Row kRows[] = {
     {"TutoHeader5", "Contre Zib's", "Cut"},
     {"TutoButton0", "Tutoriel", "Tutorial"},
     {"TutoButton1", "Continuer", "Continue"},
+    {"TutoButton2", "Quitter", "Quit"},
 
     // Steps 1 and 2: the aim, the cards, swapping, Start and Next.
     {"TutoTextPop1",
@@ -56,6 +57,20 @@ constexpr Row kRows[] = {
      "But be discreet: if an opponent is looking at you when you signal, they may spot it and "
      "call Cut!\n\n"
      "Press Signal when your partner looks at you and the opponents look away."},
+
+    // The second pages of the short lesson popup: Next and the timer; when to sign.
+    {"TutoTextPop2",
+     "Le bouton Suivant remplace les quatre cartes du milieu par quatre nouvelles.\n\n"
+     "En partie, le chrono le fait tout seul au bout de quelques secondes : sois rapide !",
+     "The Next button replaces the four middle cards with four new ones.\n\n"
+     "In a game, the timer does it by itself after a few seconds: be quick!"},
+    {"TutoTextPop4",
+     "Regarde bien les têtes : ton partenaire te voit quand il te fait face.\n\n"
+     "Un adversaire tourné vers toi verrait ton signe. Attends qu'il regarde ailleurs, "
+     "puis appuie sur Signe.",
+     "Watch the heads: your partner sees you when facing you.\n\n"
+     "An opponent turned toward you would see your signal. Wait until they look away, then "
+     "press Signal."},
 
     // Step 5: the round is won; choosing the side's secret sign.
     {"TutoTextPop5",

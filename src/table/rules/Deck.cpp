@@ -14,10 +14,14 @@ bool holdsThreeOfAKind(const std::array<int, 4>& v) {
 
 }  // namespace
 
-void Deck::initGame2(engine::Random& random) {
+void Deck::appendTableOrder() {
     for (int value = 1; value <= 13; ++value) {
         for (int suit = 1; suit <= 4; ++suit) cartes.push_back(cardCode(value, suit));
     }
+}
+
+void Deck::initGame2(engine::Random& random) {
+    appendTableOrder();
     do {
         random.shuffle(cartes);
     } while (!dealAcceptable());

@@ -24,6 +24,8 @@ class Deck {
     // until no hand holds three or four cards of one value. Called once per round: a
     // second call would append another 52 codes.
     void initGame2(engine::Random& random);
+    // Appends the 52 codes in that order, unshuffled.
+    void appendTableOrder();
     // True when no hand holds three or four cards of one value.
     bool dealAcceptable() const;
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The tutorial's three computer players: the match table's controllers on the tutorial's
+// table view and figures, started when the screen starts. Each is an animation player of
+// the screen under `Animations`, owned by the tree; each owns its table view and look.
+#include "players/OpponentController.h"
+#include "players/SignesJoueur2.h"
+
+namespace zibs::tuto {
+
+// Both opponents' partner calls wait a whole 2 to 5 s drawn at each call.
+inline constexpr OpponentSeat kTutorialLeft{1, 3, 0, true};
+inline constexpr OpponentSeat kTutorialRight{3, 1, 2, true};
+
+class SignesJoueur1 : public OpponentController {
+  public:
+    SignesJoueur1() : OpponentController("SignesJoueur1", kTutorialLeft) {}
+    void ready() override;
+};
+
+class SignesJoueur3 : public OpponentController {
+  public:
+    SignesJoueur3() : OpponentController("SignesJoueur3", kTutorialRight) {}
+    void ready() override;
+};
+
+class SignesJoueur2 : public zibs::SignesJoueur2 {
+  public:
+    void ready() override;
+};
+
+}  // namespace zibs::tuto

@@ -1,0 +1,84 @@
+#include "tutorial/StepExits.h"
+
+#include "engine/AnimationPlayer.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Require.h"
+#include "engine/Sprite.h"
+#include "tutorial/Bulle.h"
+#include "tutorial/Button.h"
+#include "tutorial/Chrono.h"
+#include "tutorial/GameTable.h"
+#include "tutorial/SignesJoueurs.h"
+
+namespace zibs::tuto {
+
+namespace {
+
+constexpr double kSquashed = 0.95;
+
+void enable(engine::Button& b, bool on) {
+    b.disabled = !on;
+    b.scale = {1, on ? 1 : kSquashed};
+}
+
+engine::Label& timeLeftLabel(GameTable& t) {
+    return engine::require<engine::Label>(t, "Chrono/ChronoImage/TempsRestant");
+}
+
+// A new deal: the flags and the button's count cleared, the hand away and the middle
+// back on the stock pile, then the step's deck dealt.
+void newDeal(GameTable& t, int step) {
+    const TutoNodes& n = t.nodes();
+    n.bulle->hide();
+    n.startNext->compt = 0;
+    t.Player1Zibs = t.Player2Zibs = t.Player3Zibs = false;
+    for (int place = 0; place < 4; ++place) t.card(place).hide();
+    for (int place = 16; place < 20; ++place) t.card(place).position = {100, 575};
+    t.start = true;
+    t.comptSelect = 0;
+    t.setStep(step);
+    t.TutoGame();
+}
+
+}  // namespace
+
+void leaveStep3(GameTable& t) {
+    const TutoNodes& n = t.nodes();
+    t.setStep(4);
+    timeLeftLabel(t).hide();
+    n.chrono->ChronoStop();
+    enable(*n.faireSigne, true);
+    enable(*n.startNext, false);
+    n.timerAnimation->stop(false);
+}
+
+void leaveStep6(GameTable& t) {
+    const TutoNodes& n = t.nodes();
+    timeLeftLabel(t).show();
+    enable(*n.faireSigne, false);
+    enable(*n.calls[0], true);
+    enable(*n.calls[1], true);
+    n.startNext->disabled = true;
+    n.startNext->scale = {1, 1};
+    newDeal(t, 7);
+}
+
+void leaveStep9(GameTable& t) {
+    const TutoNodes& n = t.nodes();
+    auto& left = timeLeftLabel(t);
+    left.show();
+    left.text = std::to_string(Chrono::kSeconds);
+    engine::require<engine::Sprite>(t, "Chrono/ChronoImage").setFrame(0);
+    n.chrono->timeLeft = Chrono::kSeconds;
+    n.chrono->stop();
+    n.timerAnimation->stop(false);
+    enable(*n.calls[0], false);
+    enable(*n.calls[1], false);
+    enable(*n.calls[2], true);
+    if (auto* partner = t.findAs<SignesJoueur2>("Animations/SignesJoueur2")) partner->CZ = false;
+    n.startNext->disabled = true;
+    newDeal(t, 10);
+}
+
+}  // namespace zibs::tuto

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "engine/Sprite.h"
+#include "support/TutorialFixture.h"
+
+using namespace zibs;
+
+namespace {
+
+int sevensInHand(TutorialFixture& f) {
+    int n = 0;
+    for (int v : f.jeu().deck.handOf(0))
+        if (v == 7) ++n;
+    return n;
+}
+
+// The first lesson the right way: two sevens, two sevens again, then four.
+void sevensLesson(TutorialFixture& f) {
+    f.readToEnd();
+    f.dealt();
+    f.tap("Start Next");
+    f.run(1.2);
+    f.swap(0, 16);  // "101" for the middle's "107"
+    ASSERT_TRUE(f.waitForNext());
+    ASSERT_EQ(sevensInHand(f), 2);
+    f.tap("Start Next");
+    ASSERT_TRUE(f.waitForNext());
+    f.tap("Start Next");
+    ASSERT_TRUE(f.waitForNext());
+    // The third middle holds "407" and "207".
+    for (int place = 16; place < 20; ++place)
+        if (f.jeu().deck.values(16)[place - 16] == 7) {
+            int hand = 0;
+            while (f.jeu().deck.handOf(0)[hand] == 7) ++hand;
+            f.swap(hand, place);
+            ASSERT_TRUE(f.waitForNext());
+        }
+    ASSERT_EQ(sevensInHand(f), 4);
+    f.tap("Start Next");
+}
+
+}  // namespace
+
+TEST(TutorialRoad, OpensOnTheFirstLessonPausedAndDealsOnceItCloses) {
+    TutorialFixture f;
+    f.open();
+    ASSERT_NE(f.tableOrNull(), nullptr);
+    EXPECT_EQ(f.step(), 1);
+    EXPECT_TRUE(f.tree.paused);
+    EXPECT_TRUE(f.shown("PopupTuto"));
+    EXPECT_FALSE(f.text("PopupTuto/Header/Label").empty());
+    EXPECT_EQ(f.jeu().cartes()[16], "107");
+    f.run(5);
+    EXPECT_TRUE(f.as<engine::Button>("Start Next")->disabled) << "the deal waits for the lesson";
+    f.readToEnd();
+    EXPECT_EQ(f.step(), 2);
+    EXPECT_FALSE(f.tree.paused);
+    f.run(18);
+    EXPECT_FALSE(f.as<engine::Button>("Start Next")->disabled);
+}
+
+TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
+    TutorialFixture f;
+    f.open();
+    sevensLesson(f);
+    ASSERT_EQ(f.step(), 3);
+    EXPECT_TRUE(f.tree.paused);
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 4);
+    EXPECT_FALSE(f.as<engine::Button>("FaireSigne")->disabled);
+    EXPECT_FALSE(f.shown("Chrono/ChronoImage/TempsRestant"));
+    // The partner faces the human and no opponent does: the partner answers.
+    f.as<engine::Sprite>("Scene/Player1/Head")->setFrame(1);
+    f.as<engine::Sprite>("Scene/Player3/Head")->setFrame(1);
+    f.as<engine::Sprite>("Scene/Player2/Head")->setFrame(1);
+    f.tap("FaireSigne");
+    EXPECT_TRUE(f.shown("Bulle"));
+    f.run(2.1);
+    ASSERT_EQ(f.step(), 5);
+    f.readToEnd();
+    EXPECT_TRUE(f.shown("PopupSigne"));
+    EXPECT_TRUE(f.tree.paused);
+    f.tap("PopupSigne/Continuer/Continuer");
+    ASSERT_EQ(f.step(), 6);
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 7);
+    EXPECT_EQ(f.jeu().cartes()[8], "109");
+    f.dealt();
+    f.tap("Start Next");
+    ASSERT_TRUE(f.waitForNext());
+    f.tap("Start Next");
+    ASSERT_TRUE(f.waitForNext());
+    f.tap("Start Next");
+    EXPECT_TRUE(f.table().Player2Zibs);
+    f.tap("Zib's");
+    f.run(2.1);
+    ASSERT_EQ(f.step(), 8);
+    f.readToEnd();
+    f.tap("PopupSigne/Continuer/Continuer");
+    ASSERT_EQ(f.step(), 9);
+    EXPECT_TRUE(f.shown("PopupTuto/Normal"));
+    EXPECT_FALSE(f.shown("PopupTuto/Droite"));
+    f.tap("PopupTuto/Normal");
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 10);
+    f.dealt();
+    const bool caught = f.table().holdsFour(1) || f.table().holdsFour(3);
+    f.tap("Contre Zib's");
+    f.run(2.1);
+    ASSERT_EQ(f.step(), caught ? 11 : 12);
+    f.readToEnd();
+    f.run(0.1);
+    EXPECT_TRUE(f.onMainMenu());
+}

@@ -275,7 +275,7 @@ void Popup::leaveMatch(const std::string& button, bool loaded, const std::string
     PopupVieLink* lives = livesPopup(*this, "no advert on the way to " + path);
     if (lives) {
         lives->setInterstitialPubButton(button);
-        if (loaded && advertPresent(*lives)) {
+        if (loaded && lives->advertPresent()) {
             lives->showPub();
             return;
         }

@@ -135,7 +135,7 @@ void PopupFinTournoi::roundTexts(int bestTour) {
 void PopupFinTournoi::onContinue() {
     if (Loaded) {
         PopupVieLink* lives = livesPopup(*this, "no advert on the way to the main menu");
-        if (lives && advertPresent(*lives)) {
+        if (lives && lives->advertPresent()) {
             lives->setInterstitialPubButton("Retour");
             lives->showPub();
             return;

@@ -1,6 +1,5 @@
 #include "table/PopupVieLink.h"
 
-#include "engine/Advert.h"
 #include "engine/Log.h"
 #include "engine/Require.h"
 
@@ -14,12 +13,6 @@ PopupVieLink* livesPopup(const engine::Node& from, const std::string& forWhat) {
                                          : "this screen has no lives popup PopupVie") +
                         ": " + forWhat);
     return lives;
-}
-
-bool advertPresent(const PopupVieLink& lives) {
-    const auto* node = dynamic_cast<const engine::Node*>(&lives);
-    const auto* advert = node ? node->findAs<engine::AdvertNode>("AdvertNode") : nullptr;
-    return advert && advert->present();
 }
 
 bool openLives(engine::Node& over, const std::string& flag) {

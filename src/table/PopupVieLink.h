@@ -18,13 +18,13 @@ class PopupVieLink {
     // Which way the screen goes when the interstitial closes: "Continuer" or "Retour".
     virtual void setInterstitialPubButton(const std::string& button) = 0;
     virtual void showPub() = 0;
+    // Whether the advertising service is there for it to show an interstitial.
+    virtual bool advertPresent() const = 0;
 };
 
 // The lives popup of the screen `from` is on, or nullptr with a console line saying what
 // could not be done without it.
 PopupVieLink* livesPopup(const engine::Node& from, const std::string& forWhat);
-// Whether the advertising service is there for the lives popup to show an interstitial.
-bool advertPresent(const PopupVieLink& lives);
 // Opens the lives popup over `over` (hidden meanwhile) with the flag that brings it back;
 // false when the screen has no lives popup.
 bool openLives(engine::Node& over, const std::string& flag);

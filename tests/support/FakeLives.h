@@ -20,6 +20,10 @@ struct FakeLives : engine::Popup, zibs::PopupVieLink {
     void setFlag(const std::string& f) override { flag = f; }
     void setInterstitialPubButton(const std::string& b) override { InterstitialPubButton = b; }
     void showPub() override { ++pubShown; }
+    bool advertPresent() const override {
+        auto* advert = findAs<engine::AdvertNode>("AdvertNode");
+        return advert && advert->present();
+    }
 
     std::string flag;
     std::string InterstitialPubButton;

@@ -31,7 +31,7 @@ class PopupVie : public engine::Popup, public PopupVieLink {
     }
 
     // Whether an advertising service is there to show an interstitial.
-    bool advertPresent() const;
+    bool advertPresent() const override;
     // Shows the interstitial when there is an advertising service; otherwise nothing, and
     // the caller changes screen itself.
     void showPub() override;

@@ -12,6 +12,7 @@
 #include "services/App.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
+#include "support/TableTaps.h"
 #include "table/GameTable.h"
 
 namespace {
@@ -90,19 +91,6 @@ BENCHMARK(frameWhileSignsPlay)->Unit(benchmark::kMillisecond);
 void roundsOfComputerPlay(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
-    const char* targets[] = {"Sprite0/TouchButton",
-                             "Sprite1/TouchButton",
-                             "Sprite2/TouchButton",
-                             "Sprite3/TouchButton",
-                             "Sprite16/TouchButton",
-                             "Sprite17/TouchButton",
-                             "Sprite18/TouchButton",
-                             "Sprite19/TouchButton",
-                             "Start Next",
-                             "FaireSigne",
-                             "Zib's",
-                             "Double Zib's",
-                             "Contre Zib's"};
     double rounds = 0;
     for (auto _ : state) {
         zibs::Game game;
@@ -111,6 +99,12 @@ void roundsOfComputerPlay(benchmark::State& state) {
         engine::Random dice(5);
         for (int played = 0, step = 0; played < 5 && step < 100000; ++step) {
             Node* root = &tree.root();
+            // A finished match goes back to the pre-match screen: play the next from there.
+            if (tree.currentScenePath() == "Scenes/PreMatch") {
+                tree.tap("/root/Control/Button/BackButton");
+                tree.advance(0.05);
+                continue;
+            }
             if (auto* signs = root->find("/root/SceneRoot/PopupSigne"); signs && signs->visible()) {
                 signs->hide();
                 tree.paused = false;
@@ -120,9 +114,12 @@ void roundsOfComputerPlay(benchmark::State& state) {
                 ++rounds;
                 tree.tap("/root/SceneRoot/Popup/Control/Continuer2");
             } else {
-                int pick = dice.whole(0, 1000) < 995 ? dice.whole(0, 10) : dice.whole(10, 13);
+                int pick = dice.whole(0, 1000) < 995
+                               ? dice.whole(0, kTableCallsFrom)
+                               : dice.whole(kTableCallsFrom, static_cast<int>(kTableTaps.size()));
                 if (dice.whole(0, 4) == 0)
-                    tree.tap(std::string("/root/SceneRoot/") + targets[pick]);
+                    tree.tap(std::string("/root/SceneRoot/") +
+                             kTableTaps[static_cast<std::size_t>(pick)]);
             }
             tree.advance(0.05);
         }

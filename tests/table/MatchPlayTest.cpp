@@ -2,6 +2,7 @@
 
 #include "engine/Button.h"
 #include "support/TableFixture.h"
+#include "support/TableTaps.h"
 #include "table/Popup.h"
 
 using namespace zibs;
@@ -9,19 +10,6 @@ using namespace zibs;
 // A player who taps whatever is offered: cards, Next, signs and calls, round after round
 // through the result popup's Continue. Nothing may crash or stall, and every round ends.
 TEST(MatchPlay, RoundAfterRoundOfRandomTapsAlwaysReachesTheResultPopup) {
-    const char* targets[] = {"Sprite0/TouchButton",
-                             "Sprite1/TouchButton",
-                             "Sprite2/TouchButton",
-                             "Sprite3/TouchButton",
-                             "Sprite16/TouchButton",
-                             "Sprite17/TouchButton",
-                             "Sprite18/TouchButton",
-                             "Sprite19/TouchButton",
-                             "Start Next",
-                             "FaireSigne",
-                             "Zib's",
-                             "Double Zib's",
-                             "Contre Zib's"};
     for (int variant : {0, 1, 2}) {
         TableFixture f;
         f.open(0, variant * 5, variant, 100 + static_cast<unsigned>(variant));
@@ -45,8 +33,10 @@ TEST(MatchPlay, RoundAfterRoundOfRandomTapsAlwaysReachesTheResultPopup) {
                 continue;
             }
             // Calls are rare, so that rounds last a while.
-            int pick = dice.whole(0, 1000) < 995 ? dice.whole(0, 10) : dice.whole(10, 13);
-            if (dice.whole(0, 4) == 0) f.tap(targets[pick]);
+            int pick = dice.whole(0, 1000) < 995
+                           ? dice.whole(0, kTableCallsFrom)
+                           : dice.whole(kTableCallsFrom, static_cast<int>(kTableTaps.size()));
+            if (dice.whole(0, 4) == 0) f.tap(kTableTaps[static_cast<std::size_t>(pick)]);
             f.tree.advance(0.05);
         }
         EXPECT_GE(rounds, 6) << "variant " << variant;

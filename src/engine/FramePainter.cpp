@@ -55,12 +55,10 @@ bool FramePainter::paint(Node& root) {
 void FramePainter::drawWhole() {
     r_.clear(background_);
     for (const DrawCommand& c : next_.commands) r_.execute(c);
-    pixels_ = kScreen.area();
 }
 
 void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
     SDL_Renderer* sdl = r_.sdl();
-    pixels_ = 0;
     for (const ScreenRect& a : areas) {
         SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(sdl, &clip);
@@ -70,7 +68,6 @@ void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
         SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
         for (const DrawCommand& c : next_.commands)
             if (c.bounds.intersects(a)) r_.execute(c);
-        pixels_ += a.area();
     }
     SDL_RenderSetClipRect(sdl, nullptr);
 }

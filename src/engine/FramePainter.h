@@ -28,8 +28,6 @@ class FramePainter {
     void invalidate() { whole_ = true; }
 
     long framesDrawn() const { return frames_; }
-    // The area drawn by the last paint, in logical pixels.
-    long pixelsDrawn() const { return pixels_; }
 
   private:
     void recordFrame(Node& root);
@@ -41,7 +39,6 @@ class FramePainter {
     DrawList last_, next_;
     bool whole_ = true;
     long frames_ = 0;
-    long pixels_ = 0;
 };
 
 }  // namespace engine

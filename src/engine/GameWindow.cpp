@@ -199,12 +199,6 @@ void GameWindow::present() {
     present();
 }
 
-void GameWindow::renderOnce(SceneTree& tree) {
-    painter_->invalidate();
-    paint(tree);
-    present();
-}
-
 void GameWindow::run(SceneTree& tree, long maxFrames) {
     if (!ok()) return;
     long stopAt = maxFrames > 0 ? framesDrawn() + maxFrames : 0;

@@ -26,7 +26,6 @@ class GameWindow {
     bool ok() const { return renderer_ != nullptr; }
     // Runs until quit; maxFrames > 0 stops once that many frames were drawn (benchmarks).
     void run(SceneTree& tree, long maxFrames = 0);
-    void renderOnce(SceneTree& tree);
 
     long framesDrawn() const { return painter_ ? painter_->framesDrawn() : 0; }
     // Whether SDL's software renderer draws (no graphics device, or a CPU rasteriser).

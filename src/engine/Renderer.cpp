@@ -321,12 +321,6 @@ void Renderer::sketch(Node& root) {
     sketching_ = false;
 }
 
-void Renderer::drawTree(Node& root) {
-    DrawList list;
-    record(root, list);
-    for (const DrawCommand& c : list.commands) execute(c);
-}
-
 void Renderer::present() {
     SDL_RenderPresent(r_);
 }

@@ -61,7 +61,6 @@ class Renderer {
     // by side and finishLoads() waits for them.
     TextureInfo texture(const std::string& path);
     void deferLoads(bool on) { deferLoads_ = on; }
-    bool wantsPictures() const { return !wanted_.empty(); }
     void beginLoads();
     // False when nothing was loading.
     bool finishLoads();
@@ -83,7 +82,6 @@ class Renderer {
     // ScaledCache); prepare() readies them before a frame is drawn.
     void keepScaledCopies(bool on);
     void prepare(const DrawList& frame);
-    void drawTree(Node& root);
     void present();
 
   private:

@@ -120,7 +120,7 @@ TEST(WholeGame, RandomTapsAndDragsOverEveryScreenKeepTheGameWhole) {
     WholeGame g;
     g.game.start();
     engine::Random dice(42);
-    double pausedAlone = 0;
+    double pausedAlone = 0;  // seconds of virtual time paused with nothing to press
     std::set<std::string> visited{g.screen()};
     const char* screens[] = {"Scenes/MainMenu", "Scenes/PreMatch", "Scenes/GameTable"};
     for (int step = 0; step < 12000; ++step) {
@@ -132,6 +132,7 @@ TEST(WholeGame, RandomTapsAndDragsOverEveryScreenKeepTheGameWhole) {
         }
         engine::Vec2 at{double(dice.whole(0, 1024)), double(dice.whole(0, 600))};
         if (g.screen() == "Scenes/GameTable") g.closeSignPopup();
+        const double before = g.tree.time();
         if (dice.whole(0, 5) == 0) {
             engine::Vec2 to = at + engine::Vec2{double(dice.whole(-300, 300)), 0};
             g.tree.pointerPress(at);
@@ -146,8 +147,9 @@ TEST(WholeGame, RandomTapsAndDragsOverEveryScreenKeepTheGameWhole) {
         visited.insert(g.screen());
         // A settling round pauses the table for its bubble's two seconds, and a spinning wheel
         // takes no tap until it stops: a screen may wait a while, never for good.
-        pausedAlone = g.paused() && !wayOn(*g.tree.currentScene()) ? pausedAlone + 0.1 : 0;
-        if (pausedAlone >= 20) {
+        const double spent = g.tree.time() - before;
+        pausedAlone = g.paused() && !wayOn(*g.tree.currentScene()) ? pausedAlone + spent : 0;
+        if (pausedAlone >= 10) {
             std::string shown;
             for (const auto& c : g.tree.currentScene()->children())
                 if (c->visible()) shown += " " + c->name();

@@ -1,6 +1,7 @@
 #include "table/Etoile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Require.h"
@@ -37,6 +38,11 @@ std::string Etoile::childPath(const std::string& child) const {
     return name() + "/" + child;
 }
 
+void Etoile::landOn(std::string counterLabel, engine::Vec2 to) {
+    counter_ = std::move(counterLabel);
+    to_ = to;
+}
+
 void Etoile::setPictures(const std::string& picture) {
     for (engine::Sprite* s : stars_) s->texture = picture;
     flash_->texture = picture;
@@ -51,7 +57,7 @@ void Etoile::addStarTracks(engine::Animation& a, int star, int step) {
     for (int j = 0; j < step; ++j) {
         double from = leaves(j, star) + (j > 0 ? kSameSpot : 0);
         a.tracks[position].insertKey(from, kFrom);
-        a.tracks[position].insertKey(lands(j, star), kTo);
+        a.tracks[position].insertKey(lands(j, star), to_);
         a.tracks[visible].insertKey(from, true);
         a.tracks[visible].insertKey(lands(j, star), false);
     }
@@ -61,8 +67,9 @@ void Etoile::addStarTracks(engine::Animation& a, int star, int step) {
 // count is the one kept.
 void Etoile::addCounterTrack(engine::Animation& a, int diffScore, int step, int currentStar,
                              bool challenge) {
-    std::string label = challenge ? "/root/SceneRoot/TopMenu/Etoile2/Label"
-                                  : "/root/SceneRoot/TopMenu/Etoile/Label";
+    std::string label = !counter_.empty() ? counter_
+                        : challenge       ? "/root/SceneRoot/TopMenu/Etoile2/Label"
+                                          : "/root/SceneRoot/TopMenu/Etoile/Label";
     int counter = a.addTrack(label, "text", engine::UpdateMode::Discrete);
     for (int j = 0; j < step; ++j)
         for (int i = 0; i < diffScore; ++i)
@@ -89,6 +96,7 @@ void Etoile::EtoileMove(int diffScore, int step, int currentStar) {
     }
     bool challenge = config(*this).tournoi.whole() == 1;
     if (challenge) setPictures("image/Etoile2.png");
+    flash_->position = to_;
     // Past the sprites there are, a star still counts and flashes; it only does not fly.
     for (int i = 0; i < std::min(diffScore, kStars); ++i) addStarTracks(a, i, step);
     addCounterTrack(a, diffScore, step, currentStar, challenge);

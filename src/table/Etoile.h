@@ -28,6 +28,9 @@ class Etoile : public engine::AnimationPlayer {
 
     // `step` batches of `diffScore` stars, one batch a second, counting up from currentStar.
     void EtoileMove(int diffScore, int step, int currentStar);
+    // Stars land on this counter label, at `to`, instead of on the top bar's: for a screen
+    // without a top bar.
+    void landOn(std::string counterLabel, engine::Vec2 to);
 
     void ready() override;
 
@@ -39,6 +42,8 @@ class Etoile : public engine::AnimationPlayer {
     void addFlashTrack(engine::Animation& a, int diffScore, int step);
     std::string childPath(const std::string& child) const;
 
+    std::string counter_;  // empty: the top bar's counter
+    engine::Vec2 to_ = kTo;
     std::array<engine::Sprite*, kStars> stars_{};
     engine::Sprite* flash_ = nullptr;
 };

@@ -106,7 +106,6 @@ void Popup::findParts() {
     p.back = &require<engine::Node>(*this, "Control/Retour");
     p.badge = &require<engine::Node>(*this, "Etoile");
     p.confetti = &require<engine::Node>(*this, "Confetti");
-    p.opacity = &require<engine::Node>(*this, "Opacity");
     p.recap = &require<RecapScore>(*this, "../PopupRecap");
     p.end = &require<PopupFinTournoi>(*this, "../PopupFinTournoi");
     const char* columns[] = {"Toi", "Face", "Gauche", "Droite"};
@@ -296,12 +295,7 @@ void Popup::endChallenge() {
 
 // The ladder covers the popup, which stops taking taps until the ladder is closed.
 void Popup::openRecap() {
-    parts_.buttons->stop(true);
-    parts_.recap->affichage();
-    parts_.opacity->hide();
-    parts_.recap->show();
-    parts_.topMenu->hide();
-    pauseMode = engine::PauseMode::Stop;
+    parts_.recap->open();
 }
 
 void Popup::openLives() {

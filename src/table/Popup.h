@@ -108,7 +108,6 @@ class Popup : public engine::Popup {
         engine::Node* back = nullptr;
         engine::Node* badge = nullptr;
         engine::Node* confetti = nullptr;
-        engine::Node* opacity = nullptr;
         RecapScore* recap = nullptr;
         PopupFinTournoi* end = nullptr;
         std::array<engine::Label*, 4> columns{};

@@ -149,6 +149,7 @@ void GameTable::setUp() {
     captionControls();
     adversaires(TutoStep);
     tree()->random().seedFromClock();
+    hideOverlays();
     initGame2(Jeu1->deck, TutoStep, tree()->random());
     DisplayCards(0);
     DisplayCards(16);
@@ -156,6 +157,15 @@ void GameTable::setUp() {
     DisplayCards(0);
     start = false;
     echangeMesCartes = false;
+}
+
+// The cards' background and text overlays stay hidden: the card pictures are whole.
+void GameTable::hideOverlays() {
+    for (int place : {0, 1, 2, 3, 16, 17, 18, 19}) {
+        auto& card = engine::require<engine::Node>(*this, "Sprite" + std::to_string(place));
+        engine::require<engine::Node>(card, "TextEdit").hide();
+        engine::require<engine::Node>(card, place < 4 ? "FondCarte" : "FondCarte2").hide();
+    }
 }
 
 engine::Task GameTable::pass() {

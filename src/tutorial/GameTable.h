@@ -83,6 +83,7 @@ class GameTable : public RoundTable {
 
   private:
     void setUp();
+    void hideOverlays();
     void captionControls();
     engine::Task pass();
 

@@ -5,14 +5,15 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
-#include "engine/Log.h"
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/recaps/RecapScore.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
 #include "services/Services.h"
+#include "table/Etoile.h"
 #include "table/Jeu.h"
 #include "table/rules/Cards.h"
 #include "tutorial/GameTable.h"
@@ -62,6 +63,8 @@ std::string Popup::text(const std::string& key) const {
 
 void Popup::ready() {
     table_ = &GameTable::of(*this);
+    stars_ = &engine::require<Etoile>(*table_, "Animations/Etoile");
+    recap_ = &engine::require<RecapScore>(*table_, "PopupRecap");
     auto& recap = engine::require<engine::Button>(*this, "RecapButton");
     recap.setVisible(config(*this).tournoi.whole() != 0);
     recap.pressed.connect(lifetime(), [this] { _on_RecapButton_pressed(); });
@@ -79,8 +82,11 @@ void Popup::starCounter(int score1, int score2, int step) {
     auto& counter = require<engine::Node>(*this, "Etoile");
     require<engine::Label>(counter, "Label").text = std::to_string(shown);
     counter.show();
-    // The star flight belongs to the match table; this screen has none to play.
-    if (won) engine::console("the tutorial has no star flight: the counter shows the score");
+    // This screen has no top bar: the stars land on the popup's own counter.
+    if (won) {
+        stars_->landOn("/root/SceneRoot/Popup/Etoile/Label", counter.globalTransform().origin);
+        stars_->EtoileMove(score1 - score2, p.challengeStep() - 1, shown);
+    }
     if (score2 > 4 || (score1 > 4 && step == 6)) {
         require<engine::Node>(*this, "Control/Retour").hide();
         fdt = true;
@@ -153,12 +159,7 @@ void Popup::pop(int parleur, BubbleKind message, bool reussite, int score1, int 
 }
 
 void Popup::_on_RecapButton_pressed() {
-    auto& buttons = engine::require<engine::AnimationPlayer>(*table_, "Animations/MovingButtons");
-    buttons.stop(true);
-    engine::require<engine::Node>(*this, "Opacity").hide();
-    pauseMode = engine::PauseMode::Stop;
-    if (!table_->find("PopupRecap"))
-        engine::console("the tutorial holds no recap: the recap button only closes the dimming");
+    recap_->open();
 }
 
 }  // namespace zibs::tuto

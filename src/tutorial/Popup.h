@@ -1,13 +1,18 @@
 #pragma once
 
 // The tutorial's round result popup: what ended the round, both sides' scores and faces,
-// the sixteen dealt cards and, in a Challenge, the star counter. No step opens it; it is
-// set up with the screen. Owned by the tutorial screen's tree.
+// the sixteen dealt cards and, in a Challenge, the star counter, its flight and the ladder.
+// No step opens it; it is set up with the screen. Owned by the tutorial screen's tree.
 #include <functional>
 #include <string>
 
 #include "engine/Control.h"
 #include "table/rules/BubbleKind.h"
+
+namespace zibs {
+class Etoile;
+class RecapScore;
+}  // namespace zibs
 
 namespace zibs::tuto {
 
@@ -40,6 +45,8 @@ class Popup : public engine::Popup {
     std::string text(const std::string& key) const;
 
     GameTable* table_ = nullptr;
+    Etoile* stars_ = nullptr;
+    RecapScore* recap_ = nullptr;
 };
 
 }  // namespace zibs::tuto

@@ -115,3 +115,31 @@ TEST(TutorialResultPopup, RecapButtonByModeAndAChallengeWinShowsTheFaceBefore) {
     g.run(0.5);
     MenuFixture::screenshot("tutorial-result-behind", g.tree);
 }
+
+TEST(TutorialResultPopup, AChallengeWinFliesItsStarsIntoThePopupsCounterAndOpensTheLadder) {
+    TutorialFixture f;
+    f.config().tournoi = 1;
+    Progress(f.data()).setChallengeStep(4);
+    Progress(f.data()).setChallengeScore(20);
+    f.open();
+    f.readToEnd();
+    f.as<tuto::Popup>("Popup")->pop(0, BubbleKind::Z, true, 5, 2, 4);
+    EXPECT_EQ(f.text("Popup/Etoile/Label"), "11") << "the score before this match's 3 x 3";
+    f.run(1.5);
+    const int counting = std::stoi(f.text("Popup/Etoile/Label"));
+    EXPECT_GT(counting, 11);
+    EXPECT_LT(counting, 20);
+    f.run(3);
+    EXPECT_EQ(f.text("Popup/Etoile/Label"), "20");
+
+    ASSERT_TRUE(f.tap("Popup/RecapButton"));
+    EXPECT_TRUE(f.shown("PopupRecap"));
+    EXPECT_FALSE(f.shown("Popup/Opacity"));
+    EXPECT_EQ(f.node("Popup")->pauseMode, engine::PauseMode::Stop)
+        << "the popup takes no taps under the ladder";
+    MenuFixture::screenshot("tutorial-result-recap", f.tree);
+    ASSERT_TRUE(f.tap("PopupRecap/Retour"));
+    EXPECT_FALSE(f.shown("PopupRecap"));
+    EXPECT_TRUE(f.shown("Popup/Opacity"));
+    EXPECT_EQ(f.node("Popup")->pauseMode, engine::PauseMode::Process);
+}

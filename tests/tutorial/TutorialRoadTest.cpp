@@ -112,3 +112,17 @@ TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
     f.run(0.1);
     EXPECT_TRUE(f.onMainMenu());
 }
+
+TEST(TutorialRoad, EveryDealHidesTheCardsOverlays) {
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    const char* overlays[] = {"Sprite0/FondCarte", "Sprite3/TextEdit", "Sprite16/FondCarte2",
+                              "Sprite19/TextEdit"};
+    for (const char* o : overlays) f.node(o)->show();
+    f.table().TutoStep = 6;
+    f.popup().pop();
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 7);
+    for (const char* o : overlays) EXPECT_FALSE(f.node(o)->visible()) << o;
+}

@@ -12,7 +12,8 @@ void RecapScore::ready() {
     using engine::require;
     ladder_.find(*this);
     header_ = &require<engine::Label>(*this, "Header/Label");
-    topMenu_ = &require<engine::Node>(*this, "/root/SceneRoot/TopMenu");
+    // The tutorial's table has no top bar; the match table's does.
+    topMenu_ = find("/root/SceneRoot/TopMenu");
     result_ = &require<engine::Node>(*this, "/root/SceneRoot/Popup");
     opacity_ = &require<engine::Node>(*this, "/root/SceneRoot/Popup/Opacity");
     buttons_ = &require<engine::AnimationPlayer>(*this, "/root/SceneRoot/Animations/MovingButtons");
@@ -27,9 +28,18 @@ void RecapScore::affichage() {
     ladder_.draw(tableLadder(LadderScores::read(gameData(*this))));
 }
 
+void RecapScore::open() {
+    buttons_->stop(true);
+    affichage();
+    opacity_->hide();
+    show();
+    if (topMenu_) topMenu_->hide();
+    result_->pauseMode = engine::PauseMode::Stop;
+}
+
 void RecapScore::_on_Retour_released() {
     hide();
-    topMenu_->show();
+    if (topMenu_) topMenu_->show();
     buttons_->play("PopUpButton");
     opacity_->show();
     result_->pauseMode = engine::PauseMode::Process;

@@ -10,14 +10,16 @@ class Label;
 
 namespace zibs {
 
-// The challenge ladder over the table's round result popup: the six steps with their
-// scores, the step just played and the points won. Owned by the table screen.
+// The challenge ladder over a round result popup: the six steps with their scores, the
+// step just played and the points won. Owned by the table screen or the tutorial's.
 class RecapScore : public engine::Popup {
   public:
     RecapScore() : engine::Popup("PopupRecap") {}
 
     // Fills the ladder from the save record; the result popup's recap button shows it.
     void affichage();
+    // Fills and shows the ladder over the result popup, which stops taking taps meanwhile.
+    void open();
     // Closes the ladder and puts the result popup back exactly as it was.
     void _on_Retour_released();
 

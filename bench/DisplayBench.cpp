@@ -60,6 +60,14 @@ void prepare(zibs::Game& game, const std::string& name) {
         game.tree().setScene("Scenes/MainMenu");
         return;
     }
+    if (name == "tutorial") {
+        // The first lesson read: the deal flies in and the table rests at step 2.
+        game.tree().setScene("Scenes/Tutoriel");
+        if (auto* p = tree.root().find("/root/SceneRoot/PopupTuto")) p->hide();
+        tree.paused = false;
+        for (int i = 0; i < 16 * 60; ++i) tree.advance(1.0 / 60);
+        return;
+    }
     game.tree().setScene("Scenes/GameTable");
     if (name == "popup") return;
     if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
@@ -158,6 +166,7 @@ std::vector<Row> rowNames() {
             {"launch to first frame (warm, median of 3)", "", "<= 150 ms"},
             {"resident memory on the table", "", "<= 80 MiB"},
             {"CPU, main menu with its buttons bobbing", "", "<= 25 % of a core"},
+            {"idle CPU, tutorial table at rest", "", "< 0.5 % of a core"},
             {"renderer", "", ""}};
 }
 
@@ -202,6 +211,7 @@ int printDisplayRows() {
     Figures popup = runChild("popup", 2, seconds);
     Figures deal = runChild("deal", 0, 5);
     Figures menu = runChild("menu", 2, seconds);
+    Figures tutorial = runChild("tutorial", 2, seconds);
     std::vector<Row> rows = rowNames();
     rows[0].value = fmt("%.2f %%", 100 * still["cpu_share"]);
     rows[1].value = fmt("%.2f %%", 100 * popup["cpu_share"]);
@@ -211,9 +221,11 @@ int printDisplayRows() {
     rows[5].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
     rows[6].value = fmt("%.1f MiB", still["rss_mib"]);
     rows[7].value = fmt("%.2f %%", 100 * menu["cpu_share"]);
-    rows[8].value = still["software"] > 0 ? "software" : "accelerated";
+    rows[8].value = fmt("%.2f %%", 100 * tutorial["cpu_share"]);
+    rows[9].value = still["software"] > 0 ? "software" : "accelerated";
     rows[0].figure += fmt(" (%.0f s)", seconds);
     rows[1].figure += fmt(" (%.0f s)", seconds);
+    rows[8].figure += fmt(" (%.0f s)", seconds);
     printRows(rows);
     return 0;
 }

@@ -114,6 +114,12 @@ TEST(TutorialWrongMoves, TimerRunningOutAtTheCallLessonOnlyHints) {
     EXPECT_EQ(next->compt, compt) << "no Next follows";
     EXPECT_FALSE(next->disabled);
     EXPECT_EQ(f.step(), 7);
+    // The count stays out until a computer pass ends, then runs again from 20.
+    f.run(10);
+    EXPECT_EQ(f.text("Chrono/ChronoImage/TempsRestant"), "0");
+    f.swap(0, 16);
+    ASSERT_TRUE(f.waitForNext());
+    EXPECT_EQ(f.text("Chrono/ChronoImage/TempsRestant"), "20");
 }
 
 TEST(TutorialWrongMoves, LastLessonIgnoresTheDisabledCallsAndSign) {

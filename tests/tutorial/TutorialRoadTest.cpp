@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "engine/Sprite.h"
+#include "services/Progress.h"
 #include "support/TutorialFixture.h"
+#include "tutorial/Bulle.h"
 
 using namespace zibs;
 
@@ -125,4 +128,72 @@ TEST(TutorialRoad, EveryDealHidesTheCardsOverlays) {
     f.readToEnd();
     ASSERT_EQ(f.step(), 7);
     for (const char* o : overlays) EXPECT_FALSE(f.node(o)->visible()) << o;
+}
+
+TEST(TutorialRoad, EachClosingLessonsLastPageLeavesForTheMainMenuRunning) {
+    struct Case {
+        int step;
+        const char* way;
+    };
+    const Case cases[] = {
+        {11, "a right counter call"}, {12, "a wrong counter call"}, {13, "an opponent's call"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        TutorialFixture f;
+        f.jumpTo(10);
+        f.tap("Start Next");
+        ASSERT_TRUE(f.waitForNext());
+        const char* mixed[] = {"102", "103", "104", "106"};
+        for (int k = 0; k < 4; ++k) {
+            f.jeu().cartes()[static_cast<std::size_t>(4 + k)] = c.step == 11 ? "105" : mixed[k];
+            f.jeu().cartes()[static_cast<std::size_t>(12 + k)] = mixed[k];
+        }
+        if (c.step == 13)
+            f.as<tuto::Bulle>("Bulle")->bulle(3, BubbleKind::Z, true, true);
+        else
+            f.tap("Contre Zib's");
+        f.run(2.1);
+        ASSERT_EQ(f.step(), c.step);
+        ASSERT_TRUE(f.tree.paused);
+        // Every page but the last only turns.
+        for (int k = 0; k < f.popup().imax; ++k) f.tap("PopupTuto/Droite");
+        EXPECT_FALSE(f.onMainMenu());
+        f.tap("PopupTuto/Droite");
+        f.run(0.1);
+        EXPECT_TRUE(f.onMainMenu());
+        EXPECT_FALSE(f.tree.paused);
+    }
+}
+
+TEST(TutorialRoad, LeavingAfterTheSignChoiceKeepsBothSignsAsLastWritten) {
+    for (const char* way : {"PopupTuto/Quitter", "BackButton"}) {
+        SCOPED_TRACE(way);
+        TutorialFixture f;
+        f.jumpTo(5);
+        f.table().openStep();
+        f.readToEnd();
+        ASSERT_TRUE(f.shown("PopupSigne/Column"));
+        const int drawn = Progress(f.data()).opponentsSign();
+        f.tap("PopupSigne/Column/Grid/Signe3");
+        f.tap("PopupSigne/Column/Grid/Signe2");
+        f.tap("PopupSigne/Continuer/Continuer");
+        ASSERT_EQ(f.step(), 6);
+        // The back button is on the table: leave it at step 7, once the deal is on.
+        if (std::string(way) == "BackButton") {
+            f.readToEnd();
+            ASSERT_EQ(f.step(), 7);
+            f.dealt();
+        }
+        f.tap(way);
+        f.run(0.1);
+        ASSERT_TRUE(f.onMainMenu());
+        EXPECT_EQ(f.config().signe.whole(), 2);
+        EXPECT_EQ(Progress(f.data()).opponentsSign(), drawn);
+        // And on disk, as another run would read them.
+        ConfigManager config(f.config().file());
+        EXPECT_EQ(config.signe.whole(), 2);
+        engine::Random random;
+        GameDataManager data(config, random, f.data().file());
+        EXPECT_EQ(Progress(data).opponentsSign(), drawn);
+    }
 }

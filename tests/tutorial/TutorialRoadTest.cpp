@@ -93,6 +93,7 @@ TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
     ASSERT_TRUE(f.waitForNext());
     f.tap("Start Next");
     ASSERT_TRUE(f.waitForNext());
+    EXPECT_TRUE(f.table().holdsFour(2)) << "the partner takes the nines of the first middles";
     f.tap("Start Next");
     EXPECT_TRUE(f.table().Player2Zibs);
     f.tap("Zib's");

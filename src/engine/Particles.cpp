@@ -75,6 +75,8 @@ bool Particles::setProperty(std::string_view n, const Value& v) {
         spread = asVec2(v);
     else if (n == "speed")
         speed = asNumber(v);
+    else if (n == "gravity")
+        gravity = asNumber(v);
     else if (n == "emitting")
         emitting = asBool(v);
     else

@@ -30,6 +30,10 @@ class Popup : public Control {
   public:
     explicit Popup(std::string name = "Popup") : Control(std::move(name)) { blocksInput = true; }
     void popup() { show(); }
+
+    // Whether the screen stays paused while this popup shows; a popup that is a view of
+    // its screen, open while the screen runs, says no.
+    bool holdsPause = true;
 };
 
 }  // namespace engine

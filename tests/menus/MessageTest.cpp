@@ -178,5 +178,26 @@ TEST(MessagePopup, TutorialLevelsOpenOnTheirLesson) {
     }
 }
 
+// Closing lifts the pause unless another popup that holds it is open: the pre-match
+// screen's recap is a view of the running screen and holds nothing.
+TEST(MessagePopup, ClosingKeepsThePauseOnlyForAPopupThatHoldsIt) {
+    for (bool pausing : {false, true}) {
+        SCOPED_TRACE(pausing ? "beside a pausing popup" : "beside the recap");
+        MenuFixture f;
+        auto screen = nlohmann::json::parse(R"({"name": "Control", "type": "Control",
+            "children": [{"include": "Common/PopupRecap"}, {"name": "Other", "type": "Popup", "props": {"visible": false}},
+                         {"include": "Common/Message"}]})");
+        f.tree.setSceneFactory(
+            [&f, screen](const std::string&) { return f.game.loader().build(screen); });
+        f.open("Screen");
+        f.node(pausing ? "Control/Other" : "Control/PopupRecap")->show();
+        f.as<Message>("Control/Message")->pop(3);
+        ASSERT_TRUE(f.tree.paused);
+        f.tap("Control/Message/Suivant");
+        EXPECT_FALSE(f.shown("Control/Message"));
+        EXPECT_EQ(f.tree.paused, pausing);
+    }
+}
+
 }  // namespace
 }  // namespace zibs

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -119,16 +120,19 @@ TEST(WholeGame, AMatchLeftByTheResultPopupsBackResumesWithItsScore) {
 TEST(WholeGame, RandomTapsAndDragsOverEveryScreenKeepTheGameWhole) {
     WholeGame g;
     g.game.start();
-    engine::Random dice(42);
+    // Another seed walks other paths: ZIBS_RANDOM_RUN_SEED=n.
+    const char* seed = std::getenv("ZIBS_RANDOM_RUN_SEED");
+    engine::Random dice(seed ? std::strtoull(seed, nullptr, 10) : 42);
     double pausedAlone = 0;  // seconds of virtual time paused with nothing to press
     std::set<std::string> visited{g.screen()};
-    const char* screens[] = {"Scenes/MainMenu", "Scenes/PreMatch", "Scenes/GameTable"};
+    const char* screens[] = {"Scenes/MainMenu", "Scenes/PreMatch", "Scenes/GameTable",
+                             "Scenes/Tutoriel"};
     for (int step = 0; step < 12000; ++step) {
         // Now and then the player is somewhere else: any screen, any mode.
         if (step % 1000 == 999) {
             g.config().tournoi = dice.whole(0, 3);
             g.tree.paused = false;
-            g.open(screens[dice.whole(0, 3)]);
+            g.open(screens[dice.whole(0, 4)]);
         }
         engine::Vec2 at{double(dice.whole(0, 1024)), double(dice.whole(0, 600))};
         if (g.screen() == "Scenes/GameTable") g.closeSignPopup();

@@ -115,7 +115,8 @@ void Message::close() {
     bool otherOpen = false;
     if (engine::Node* p = parent())
         for (const auto& c : p->children())
-            if (c.get() != this && c->visible() && dynamic_cast<engine::Popup*>(c.get()))
+            if (auto* popup = dynamic_cast<engine::Popup*>(c.get());
+                popup && popup != this && popup->visible() && popup->holdsPause)
                 otherOpen = true;
     if (!otherOpen) tree()->paused = false;
 }

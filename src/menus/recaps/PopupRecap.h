@@ -19,7 +19,8 @@ namespace zibs {
 // which opens it on entering when a match of its mode is under way.
 class PopupRecap : public engine::Popup, public RecapView {
   public:
-    PopupRecap() : engine::Popup("PopupRecap") {}
+    // The recap is a view of the running screen, not a pause of it.
+    PopupRecap() : engine::Popup("PopupRecap") { holdsPause = false; }
 
     // mode is the setting `tournoi`: 0 Training, 1 Challenge, 2 Adventure. The caller
     // shows the popup afterwards.

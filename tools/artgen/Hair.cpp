@@ -86,6 +86,22 @@ void drawCap(const HeadContext& h) {
     drawShell(h.c, h.proj, s);
 }
 
+// Whether the skin's skull or jaw stands between a point and the viewer.
+bool behindHead(const HeadContext& h, Vec3 p) {
+    const Vec3 toViewer = h.proj.toObject({0, 0, 1});
+    for (const Ellipsoid& e : {h.skull, h.jaw}) {
+        const Vec3 r2{e.radii.x * e.radii.x, e.radii.y * e.radii.y, e.radii.z * e.radii.z};
+        const Vec3 a = p - e.centre;
+        const Vec3 d = toViewer;
+        const double A = d.x * d.x / r2.x + d.y * d.y / r2.y + d.z * d.z / r2.z;
+        const double B = 2 * (a.x * d.x / r2.x + a.y * d.y / r2.y + a.z * d.z / r2.z);
+        const double C = a.x * a.x / r2.x + a.y * a.y / r2.y + a.z * a.z / r2.z - 1;
+        const double disc = B * B - 4 * A * C;
+        if (disc >= 0 && (-B + std::sqrt(disc)) / (2 * A) > 0) return true;
+    }
+    return false;
+}
+
 // Round lumps of hair over the head: curls, perms, tufts of an old man.
 void drawLumps(const HeadContext& h) {
     const Hair hair = h.ch.hair;
@@ -106,6 +122,10 @@ void drawLumps(const HeadContext& h) {
     }
     Shell s = hairShell(h, lumps);
     s.paint = [](const Surface&) { return 0; };
+    // Tight curls hug a small skull: the ones at the back would otherwise show through the
+    // face, so only what stands out past the head's outline is drawn of them.
+    if (hair == Hair::Curly)
+        s.paint = [&h](const Surface& p) { return behindHead(h, p.object) ? -1 : 0; };
     drawShell(h.c, h.proj, s);
 }
 

@@ -173,7 +173,15 @@ void bowler(const HeadContext& h) {
     const Vec3 sk = h.skull.radii;
     drawFlat(h.c, h.proj, horizontalRing({0, sk.y * 0.5, 0}, sk.x + 9, sk.z + 9), 3,
              styleOf(h, h.ch.hatColour));
-    sphereAt(h, {0, sk.y * 0.55, 0}, {sk.x * 0.95, sk.y * 0.62, sk.z * 0.95}, h.ch.hatColour);
+    // The crown's dome ends at the brim: below it the head fills the hat, and a whole
+    // egg would hang over the eyes when the head tips back.
+    Shell crown;
+    crown.parts = {{{0, sk.y * 0.55, 0}, {sk.x * 0.95, sk.y * 0.62, sk.z * 0.95}}};
+    crown.palette = {h.ch.hatColour};
+    crown.outline = lineWidth(h);
+    const double brimY = sk.y * 0.5;
+    crown.paint = [brimY](const Surface& p) { return p.object.y < brimY ? -1 : 0; };
+    drawShell(h.c, h.proj, crown);
     drawFrustum(h.c, h.proj, {0, sk.y * 0.5, 0}, {sk.x * 0.97, sk.z * 0.97},
                 {sk.x * 0.93, sk.z * 0.93}, 7, styleOf(h, h.ch.hatAccent), h.ch.hatAccent);
 }

@@ -267,8 +267,20 @@ void inRegion(const Canvas& c, const Use& u, int frames, Sheet s,
     draw();
 }
 
+// Turned a little past their profile, these pairs' eyes and noses would only stand off the
+// head's outline as slivers (and pair 9's goatee as a smudge under the jaw): their turned
+// heads are drawn with the face out of sight.
+unsigned hiddenWhenTurned(int pair) {
+    namespace k = component;
+    const unsigned face = k::EyeL | k::EyeR | k::BrowL | k::BrowR | k::Nose;
+    if (pair == 1) return face;
+    if (pair == 9) return face | k::Beard;
+    return 0;
+}
+
 unsigned headShows(int pair, int seat, int pose) {
     unsigned shown = component::All;
+    if (pose == lk::Turned) shown &= ~hiddenWhenTurned(pair);
     for (const auto& [name, p] : poseState(pair, seat, pose))
         if (name != "Head" && p.visible) shown &= ~componentsOf(pair, name);
     return shown;

@@ -226,12 +226,15 @@ void moustache(const HeadContext& h) {
     const Vec3 radii = m == Moustache::Walrus ? Vec3{24, 10, 10} : Vec3{19, 6.5, 8};
     sh.parts = {{h.at(0, -0.31, 6), radii}};
     sh.palette = {h.ch.facialHair};
-    sh.paint = [](const Surface&) { return 0; };
+    // On a head turned away the moustache is only seen where it lies on the face: the
+    // rest would hang in the air past the cheek.
+    sh.paint = [&h](const Surface& p) { return h.offHead(p.object) ? -1 : 0; };
     sh.outline = lineWidth(h);
     drawShell(h.c, h.proj, sh);
     if (m == Moustache::Handlebar) {
         for (int side = -1; side <= 1; side += 2) {
-            if (h.facing(side * 0.42, -0.26) < 0.1) continue;
+            if (h.facing(side * 0.42, -0.26) < 0.1 || h.offHead(h.at(side * 0.5, -0.2, 4)))
+                continue;
             const Vec2 a = h.screen(side * 0.33, -0.32, 4);
             const Vec2 b = h.screen(side * 0.5, -0.2, 4);
             cairo_new_path(h.c.cr());
@@ -301,8 +304,10 @@ void glasses(const HeadContext& h) {
     for (int side = -1; side <= 1; side += 2) {
         if (g == Glasses::Monocle && side < 0) continue;
         const double theta = side * kEyeTheta;
+        // A lens seen this far aside would stand off the head's outline: on a head turned
+        // away only the arm is left.
         const double f = h.facing(theta, kEyePhi);
-        if (f < 0.1) continue;
+        if (f < 0.45) continue;
         const Vec2 p = h.screen(theta, kEyePhi, 5);
         const double rx = 15 * big * squash(f) * s;
         const double ry = 14 * big * s;
@@ -332,11 +337,13 @@ void glasses(const HeadContext& h) {
     if (std::abs(h.pose.yaw) > 0.5) {
         const int side = h.pose.yaw > 0 ? -1 : 1;
         std::vector<Vec3> arm;
+        // The arm runs back to the ear under the hair, not over it.
         for (double t = 0.62; t <= 1.5; t += 0.1) {
+            if (underHair(h, side * t, kEyePhi + 0.04)) break;
             if (h.facing(side * t, kEyePhi) > 0.05)
                 arm.push_back(h.at(side * t, kEyePhi + 0.04, 3));
         }
-        drawStroke3(h.c, h.proj, arm, h.ch.glassesColour, 3 * s, true);
+        if (arm.size() >= 2) drawStroke3(h.c, h.proj, arm, h.ch.glassesColour, 3 * s, true);
     }
 }
 

@@ -86,21 +86,10 @@ void drawCap(const HeadContext& h) {
     drawShell(h.c, h.proj, s);
 }
 
-// Whether the skin's skull or jaw stands between a point and the viewer.
-bool behindHead(const HeadContext& h, Vec3 p) {
-    const Vec3 toViewer = h.proj.toObject({0, 0, 1});
-    for (const Ellipsoid& e : {h.skull, h.jaw}) {
-        const Vec3 r2{e.radii.x * e.radii.x, e.radii.y * e.radii.y, e.radii.z * e.radii.z};
-        const Vec3 a = p - e.centre;
-        const Vec3 d = toViewer;
-        const double A = d.x * d.x / r2.x + d.y * d.y / r2.y + d.z * d.z / r2.z;
-        const double B = 2 * (a.x * d.x / r2.x + a.y * d.y / r2.y + a.z * d.z / r2.z);
-        const double C = a.x * a.x / r2.x + a.y * a.y / r2.y + a.z * a.z / r2.z - 1;
-        const double disc = B * B - 4 * A * C;
-        if (disc >= 0 && (-B + std::sqrt(disc)) / (2 * A) > 0) return true;
-    }
-    return false;
-}
+// Where the lumps of curls and perms start, from the front (0) to the back (1).
+constexpr Table kLumpLine{0.55, 0.38, 0.05, -0.3, -0.45};
+// The lumps reach this far below their centres' line.
+constexpr double kLumpOverhang = 0.25;
 
 // Round lumps of hair over the head: curls, perms, tufts of an old man.
 void drawLumps(const HeadContext& h) {
@@ -115,17 +104,16 @@ void drawLumps(const HeadContext& h) {
             const double theta = -kPi + (k + 0.5 * std::fmod(phi * 3, 1.0)) * 2 * kPi / ring;
             const double a = std::abs(std::remainder(theta, 2 * kPi)) / kPi;
             if (hair == Hair::Tufts && (phi > 0.35 || phi < -0.1 || a < 0.5)) continue;
-            if (hair != Hair::Tufts && phi < sampleTable({0.55, 0.38, 0.05, -0.3, -0.45}, a))
-                continue;
+            if (hair != Hair::Tufts && phi < sampleTable(kLumpLine, a)) continue;
             lumps.push_back({h.at(theta, std::min(phi, 1.45), lift), Vec3{r, r, r}});
         }
     }
     Shell s = hairShell(h, lumps);
     s.paint = [](const Surface&) { return 0; };
-    // Tight curls hug a small skull: the ones at the back would otherwise show through the
-    // face, so only what stands out past the head's outline is drawn of them.
-    if (hair == Hair::Curly)
-        s.paint = [&h](const Surface& p) { return behindHead(h, p.object) ? -1 : 0; };
+    // Tight curls and a perm hug the skull: the ones at the back would otherwise show
+    // through the face, so only what stands out past the head's outline is drawn of them.
+    if (hair == Hair::Curly || hair == Hair::Perm)
+        s.paint = [&h](const Surface& p) { return h.behindHead(p.object) ? -1 : 0; };
     drawShell(h.c, h.proj, s);
 }
 
@@ -216,6 +204,14 @@ double hairlineOf(Hair hair, double theta) {
         line -= 0.22 * std::max(0.0, std::sin(theta)) * (1 - 2 * a);
     if (hair == Hair::Messy || hair == Hair::Spiky) line += 0.06 * std::sin(theta * 9);
     return line;
+}
+
+bool underHair(const HeadContext& h, double theta, double phi) {
+    const Hair hair = h.ch.hair;
+    if (hair == Hair::None || hair == Hair::Tufts) return false;
+    if (capStyle(hair)) return phi >= hairlineOf(hair, theta);
+    const double a = std::abs(std::remainder(theta, 2 * kPi)) / kPi;
+    return phi >= sampleTable(kLumpLine, a) - kLumpOverhang;
 }
 
 void drawHairBehind(const HeadContext& h) {

@@ -1,6 +1,9 @@
 #include "Head.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace artgen {
 
@@ -117,6 +120,37 @@ Vec2 HeadContext::screen(double theta, double phi, double lift) const {
 
 double HeadContext::facing(double theta, double phi) const {
     return proj.facing(normalOn(skull, theta, phi));
+}
+
+namespace {
+
+// Where the line of sight through a point meets an ellipsoid, in steps toward the viewer
+// from the point: the nearer and the farther crossing, if the line meets it at all.
+std::optional<std::pair<double, double>> sightThrough(const Ellipsoid& e, Vec3 p, Vec3 d) {
+    const Vec3 r2{e.radii.x * e.radii.x, e.radii.y * e.radii.y, e.radii.z * e.radii.z};
+    const Vec3 a = p - e.centre;
+    const double A = d.x * d.x / r2.x + d.y * d.y / r2.y + d.z * d.z / r2.z;
+    const double B = 2 * (a.x * d.x / r2.x + a.y * d.y / r2.y + a.z * d.z / r2.z);
+    const double C = a.x * a.x / r2.x + a.y * a.y / r2.y + a.z * a.z / r2.z - 1;
+    const double disc = B * B - 4 * A * C;
+    if (disc < 0) return std::nullopt;
+    return std::make_pair((-B - std::sqrt(disc)) / (2 * A), (-B + std::sqrt(disc)) / (2 * A));
+}
+
+}  // namespace
+
+bool HeadContext::behindHead(Vec3 p) const {
+    const Vec3 toViewer = proj.toObject({0, 0, 1});
+    for (const Ellipsoid& e : {skull, jaw}) {
+        const auto hit = sightThrough(e, p, toViewer);
+        if (hit && hit->second > 0) return true;
+    }
+    return false;
+}
+
+bool HeadContext::offHead(Vec3 p) const {
+    const Vec3 toViewer = proj.toObject({0, 0, 1});
+    return !sightThrough(skull, p, toViewer) && !sightThrough(jaw, p, toViewer);
 }
 
 double HeadContext::moodSmile() const {

@@ -26,6 +26,10 @@ struct HeadContext {
     double facing(double theta, double phi) const;
     double scale() const { return proj.scale(); }
     double moodSmile() const;
+    // Whether the skull or jaw stands between a point and the viewer.
+    bool behindHead(Vec3 p) const;
+    // Whether a point is seen past the head's outline, against the background.
+    bool offHead(Vec3 p) const;
     bool shows(unsigned parts) const { return (pose.show & parts) != 0; }
 };
 
@@ -45,5 +49,7 @@ void drawRobotHead(const HeadContext& h);
 
 // Shared by the parts: the hair cap's edge latitude at a longitude.
 double hairlineOf(Hair hair, double theta);
+// Whether the hair covers the skull at a longitude and latitude.
+bool underHair(const HeadContext& h, double theta, double phi);
 
 }  // namespace artgen

@@ -267,15 +267,16 @@ void inRegion(const Canvas& c, const Use& u, int frames, Sheet s,
     draw();
 }
 
-// Turned a little past their profile, these pairs' eyes and noses would only stand off the
-// head's outline as slivers (and pair 9's goatee as a smudge under the jaw): their turned
-// heads are drawn with the face out of sight.
+// Turned a little past their profile, the eyes, brows and noses would only stand off the
+// head's outline as slivers (and the goatees of pairs 4 and 9 as smudges under the jaw):
+// turned heads are drawn with the face out of sight. The robots' faces are drawn on their
+// shells and stay.
 unsigned hiddenWhenTurned(int pair) {
     namespace k = component;
     const unsigned face = k::EyeL | k::EyeR | k::BrowL | k::BrowR | k::Nose;
-    if (pair == 1) return face;
-    if (pair == 9) return face | k::Beard;
-    return 0;
+    if (pair == 6) return 0;
+    if (pair == 4 || pair == 9) return face | k::Beard;
+    return face;
 }
 
 unsigned headShows(int pair, int seat, int pose) {

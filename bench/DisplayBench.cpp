@@ -55,7 +55,7 @@ std::string self() {
 // The screen the scenario measures, set up as a player would find it.
 void prepare(zibs::Game& game, const std::string& name) {
     auto& tree = game.tree();
-    if (name != "popup") tree.random().lock(11);
+    if (name != "popup" && name != "popup-wide") tree.random().lock(11);
     if (name == "menu") {
         game.tree().setScene("Scenes/MainMenu");
         return;
@@ -69,7 +69,7 @@ void prepare(zibs::Game& game, const std::string& name) {
         return;
     }
     game.tree().setScene("Scenes/GameTable");
-    if (name == "popup") return;
+    if (name == "popup" || name == "popup-wide") return;
     if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
     tree.paused = false;
     if (name == "still")
@@ -160,6 +160,7 @@ std::string fmt(const char* f, double v) {
 std::vector<Row> rowNames() {
     return {{"idle CPU, still table", "", "< 0.5 % of a core"},
             {"idle CPU, sign popup open", "", "<= 25 % of a core"},
+            {"idle CPU, sign popup, 1920x1080 window", "", "<= 25 % of a core"},
             {"frames drawn per second, still table", "", "0"},
             {"frames per second through the deal", "", "60"},
             {"CPU through the deal", "", "<= 100 % of a core"},
@@ -183,6 +184,8 @@ int runScenario(int argc, char** argv) {
     if (!window.ok()) return 1;
     zibs::Game game;
     prepare(game, name);
+    // A maximised window on a full-HD screen.
+    if (name == "popup-wide") window.setSize(1920, 1080);
     window.run(game.tree(), 1);
     double firstMs = static_cast<double>(monotonicNs() - launch) / 1e6;
     Probe probe{window};
@@ -209,23 +212,24 @@ int printDisplayRows() {
     std::sort(launches.begin(), launches.end());
     Figures still = runChild("still", 2, seconds);
     Figures popup = runChild("popup", 2, seconds);
+    Figures wide = runChild("popup-wide", 2, seconds);
     Figures deal = runChild("deal", 0, 5);
     Figures menu = runChild("menu", 2, seconds);
     Figures tutorial = runChild("tutorial", 2, seconds);
     std::vector<Row> rows = rowNames();
     rows[0].value = fmt("%.2f %%", 100 * still["cpu_share"]);
     rows[1].value = fmt("%.2f %%", 100 * popup["cpu_share"]);
-    rows[2].value = fmt("%.2f", still["fps"]);
-    rows[3].value = fmt("%.1f", deal["fps"]);
-    rows[4].value = fmt("%.1f %%", 100 * deal["cpu_share"]);
-    rows[5].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
-    rows[6].value = fmt("%.1f MiB", still["rss_mib"]);
-    rows[7].value = fmt("%.2f %%", 100 * menu["cpu_share"]);
-    rows[8].value = fmt("%.2f %%", 100 * tutorial["cpu_share"]);
-    rows[9].value = still["software"] > 0 ? "software" : "accelerated";
-    rows[0].figure += fmt(" (%.0f s)", seconds);
-    rows[1].figure += fmt(" (%.0f s)", seconds);
-    rows[8].figure += fmt(" (%.0f s)", seconds);
+    rows[2].value = fmt("%.2f %%", 100 * wide["cpu_share"]);
+    rows[3].value = fmt("%.2f", still["fps"]);
+    rows[4].value = fmt("%.1f", deal["fps"]);
+    rows[5].value = fmt("%.1f %%", 100 * deal["cpu_share"]);
+    rows[6].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
+    rows[7].value = fmt("%.1f MiB", still["rss_mib"]);
+    rows[8].value = fmt("%.2f %%", 100 * menu["cpu_share"]);
+    rows[9].value = fmt("%.2f %%", 100 * tutorial["cpu_share"]);
+    rows[10].value = still["software"] > 0 ? "software" : "accelerated";
+    for (int r : {0, 1, 2, 9})
+        rows[static_cast<std::size_t>(r)].figure += fmt(" (%.0f s)", seconds);
     printRows(rows);
     return 0;
 }
@@ -239,7 +243,7 @@ void printDisplayTable() {
         return;
     }
     std::string cmd =
-        "xvfb-run -a -s '-screen 0 1024x600x24' '" + self() + "' --display-rows 2>/dev/null";
+        "xvfb-run -a -s '-screen 0 1920x1080x24' '" + self() + "' --display-rows 2>/dev/null";
     if (std::system(cmd.c_str()) != 0) std::printf("the virtual display could not be started\n");
 }
 

@@ -53,12 +53,14 @@ bool FramePainter::paint(Node& root) {
 }
 
 void FramePainter::drawWhole() {
+    drawn_.assign(1, kScreen);
     r_.clear(background_);
     for (const DrawCommand& c : next_.commands) r_.execute(c);
 }
 
 void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
     SDL_Renderer* sdl = r_.sdl();
+    drawn_.insert(drawn_.end(), areas.begin(), areas.end());
     for (const ScreenRect& a : areas) {
         SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(sdl, &clip);

@@ -4,6 +4,7 @@
 // same as the last is skipped, and in partial mode only the screen areas whose drawing
 // changed are drawn again. Owned by a window or canvas.
 
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -28,6 +29,8 @@ class FramePainter {
     void invalidate() { whole_ = true; }
 
     long framesDrawn() const { return frames_; }
+    // The screen areas drawn since the last call: what a copy of the target must carry.
+    std::vector<ScreenRect> takeDrawn() { return std::exchange(drawn_, {}); }
 
   private:
     void recordFrame(Node& root);
@@ -37,6 +40,7 @@ class FramePainter {
     Renderer& r_;
     Color background_;
     DrawList last_, next_;
+    std::vector<ScreenRect> drawn_;
     bool whole_ = true;
     long frames_ = 0;
 };

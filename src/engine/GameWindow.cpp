@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/RendererChoice.h"
+#include "engine/Stretch.h"
 
 namespace engine {
 
@@ -56,10 +57,31 @@ GameWindow::GameWindow(const AppInfo& app) {
 }
 
 void GameWindow::followScale() {
-    // Kept scaled copies are right only where a logical unit is a pixel.
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(sdl_, &sx, &sy);
-    renderer_->keepScaledCopies(software_ && sx == 1.0f && sy == 1.0f);
+    if (!software_) return;
+    // In a window of another size than the table's, the software renderer would filter
+    // every picture to the window's pixels each frame: the table is drawn at its own size
+    // instead, where kept scaled copies hold, and what changed is stretched to the window.
+    renderer_->keepScaledCopies(true);
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    const bool stretched = out && out->format->BytesPerPixel == 4 &&
+                           (out->w != kLogicalWidth || out->h != kLogicalHeight);
+    if (stretched && !frame_) {
+        frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   kLogicalWidth, kLogicalHeight);
+        painter_->invalidate();
+    } else if (!stretched && frame_) {
+        SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        painter_->invalidate();
+    }
+    stretch_.reset();
+    if (frame_) stretch_ = std::make_unique<Stretch>(kLogicalWidth, kLogicalHeight, out->w, out->h);
+    // The window's pixels were made anew at its new size, bars and all.
+    stretchWhole_ = true;
+}
+
+void GameWindow::setSize(int w, int h) {
+    if (window_) SDL_SetWindowSize(window_, w, h);
 }
 
 GameWindow::~GameWindow() {
@@ -185,18 +207,57 @@ bool GameWindow::paint(SceneTree& tree) {
 }
 
 void GameWindow::present() {
-    if (frame_) {
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
-        SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    std::vector<ScreenRect> drawn = painter_->takeDrawn();
+    if (stretch_) {
+        presentStretched(drawn);
+    } else {
+        if (frame_) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+        }
+        renderer_->present();
     }
-    renderer_->present();
     presentDue_ = false;
     if (shown_) return;
     // Shown once there is something to show, and the picture presented again once mapped.
     SDL_ShowWindow(window_);
     shown_ = true;
     present();
+}
+
+// The window's own pixels keep what was stretched before: only the window pixels that the
+// areas drawn again reach are filtered anew, and only they go to the display.
+void GameWindow::presentStretched(std::vector<ScreenRect> drawn) {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (!out) return;
+    if (stretchWhole_) {
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 0, 0, 0));
+        drawn.assign(1, ScreenRect{0, 0, kLogicalWidth, kLogicalHeight});
+    }
+    std::vector<SDL_Rect> sent;
+    SDL_SetRenderTarget(sdl_, frame_);
+    if (SDL_MUSTLOCK(out)) SDL_LockSurface(out);
+    Pixels window{static_cast<std::uint32_t*>(out->pixels), out->w, out->h, out->pitch / 4};
+    for (const ScreenRect& area : drawn) {
+        const ScreenRect reach = stretch_->windowAreaOf(area);
+        const ScreenRect from = stretch_->sourceOf(reach);
+        if (reach.empty() || from.empty()) continue;
+        source_.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
+        const SDL_Rect read{from.x, from.y, from.w, from.h};
+        if (SDL_RenderReadPixels(sdl_, &read, out->format->format, source_.data(), from.w * 4) != 0)
+            continue;
+        stretch_->draw({source_.data(), from.w, from.h, from.w}, from, window, reach);
+        sent.push_back({reach.x, reach.y, reach.w, reach.h});
+    }
+    if (SDL_MUSTLOCK(out)) SDL_UnlockSurface(out);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    // Nothing drawn: the window was uncovered, and shows what it kept.
+    if (stretchWhole_ || sent.empty())
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    stretchWhole_ = false;
 }
 
 void GameWindow::run(SceneTree& tree, long maxFrames) {

@@ -99,9 +99,12 @@ void roundsOfComputerPlay(benchmark::State& state) {
         engine::Random dice(5);
         for (int played = 0, step = 0; played < 5 && step < 100000; ++step) {
             Node* root = &tree.root();
-            // A finished match goes back to the pre-match screen: play the next from there.
+            // A finished match goes back to the pre-match screen: play the next from there,
+            // once its first-visit messages are read.
             if (tree.currentScenePath() == "Scenes/PreMatch") {
-                tree.tap("/root/Control/Button/BackButton");
+                const Node* message = root->find("/root/Control/Message");
+                tree.tap(message && message->visible() ? "/root/Control/Message/Suivant"
+                                                       : "/root/Control/Button/BackButton");
                 tree.advance(0.05);
                 continue;
             }

@@ -33,18 +33,23 @@ bool FramePainter::paint(Node& root) {
     r_.prepare(next_);
     if (whole_) {
         drawWhole();
+        drawn_.push_back(kScreen);
     } else if (!partial) {
         if (next_.sameAs(last_)) return false;
         drawWhole();
+        drawn_.push_back(kScreen);
     } else {
         std::vector<ScreenRect> areas = damageBetween(last_, next_, kScreen);
         if (areas.empty()) return false;
         long area = 0;
         for (auto& a : areas) area += a.area();
-        if (static_cast<double>(area) > kWholeShare * static_cast<double>(kScreen.area()))
+        if (static_cast<double>(area) > kWholeShare * static_cast<double>(kScreen.area())) {
             drawWhole();
-        else
+        } else {
             drawAreas(areas);
+        }
+        // Drawn whole or not, only these areas differ from the frame before.
+        drawn_.insert(drawn_.end(), areas.begin(), areas.end());
     }
     std::swap(last_, next_);
     whole_ = false;
@@ -53,14 +58,12 @@ bool FramePainter::paint(Node& root) {
 }
 
 void FramePainter::drawWhole() {
-    drawn_.assign(1, kScreen);
     r_.clear(background_);
     for (const DrawCommand& c : next_.commands) r_.execute(c);
 }
 
 void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
     SDL_Renderer* sdl = r_.sdl();
-    drawn_.insert(drawn_.end(), areas.begin(), areas.end());
     for (const ScreenRect& a : areas) {
         SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(sdl, &clip);

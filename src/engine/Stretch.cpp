@@ -2,19 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
 namespace {
 
-// Two channels of a pixel at once, in the bytes 0 and 2 of each half.
-constexpr std::uint32_t kEven = 0x00FF00FF;
+// A pixel's four channels in four 16-bit lanes, in the order of its bytes, so that one
+// multiplication weighs them all and the lanes read back as 16-bit channels.
+using Wide = std::uint64_t;
+constexpr Wide kLanes = 0x00FF00FF00FF00FFULL;
 
-std::uint32_t mix(std::uint32_t a, std::uint32_t b, int w) {
-    const auto wb = static_cast<std::uint32_t>(w), wa = 256 - wb;
-    const std::uint32_t even = (((a & kEven) * wa + (b & kEven) * wb) >> 8) & kEven;
-    const std::uint32_t odd = ((((a >> 8) & kEven) * wa + ((b >> 8) & kEven) * wb)) & ~kEven;
-    return even | odd;
+Wide widen(std::uint32_t p) {
+    const Wide w = p;
+    return (w & 0xFFu) | ((w & 0xFF00u) << 8) | ((w & 0xFF0000u) << 16) | ((w & 0xFF000000u) << 24);
+}
+
+// a to b by w/256, channel by channel: no lane overflows, 255 x 256 < 2^16.
+Wide lerp(Wide a, Wide b, int w) {
+    const auto wb = static_cast<Wide>(w);
+    return ((a * (256 - wb) + b * wb) >> 8) & kLanes;
 }
 
 }  // namespace
@@ -82,27 +89,55 @@ ScreenRect Stretch::windowAreaOf(const ScreenRect& frameArea) const {
     return ScreenRect{x + view_.x, y + view_.y, w, h};
 }
 
+// Filtered in two passes: each frame row the area needs is stretched across once, then
+// each window row is blended from the two stretched rows above and below it.
 void Stretch::draw(const Pixels& source, const ScreenRect& sourceArea, Pixels& window,
                    const ScreenRect& windowArea) const {
     const ScreenRect a = windowArea.clippedTo(view_);
-    auto at = [&](int x, int y) {
-        const int sx = std::clamp(x - sourceArea.x, 0, source.w - 1);
-        const int sy = std::clamp(y - sourceArea.y, 0, source.h - 1);
-        return source.data[static_cast<std::size_t>(sy) * static_cast<std::size_t>(source.pitch) +
-                           static_cast<std::size_t>(sx)];
+    if (a.empty() || source.w <= 0 || source.h <= 0) return;
+    auto inSource = [](int frame, int origin, int size) {
+        return std::clamp(frame - origin, 0, size - 1);
     };
-    for (int y = a.y; y < a.y + a.h; ++y) {
-        const Tap dy = down_[static_cast<std::size_t>(y - view_.y)];
-        const int y1 = std::min(dy.first + 1, frameH_ - 1);
-        std::uint32_t* out =
-            window.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(window.pitch);
-        for (int x = a.x; x < a.x + a.w; ++x) {
-            const Tap dx = across_[static_cast<std::size_t>(x - view_.x)];
-            const int x1 = std::min(dx.first + 1, frameW_ - 1);
-            const std::uint32_t top = mix(at(dx.first, dy.first), at(x1, dy.first), dx.weight);
-            const std::uint32_t bottom = mix(at(dx.first, y1), at(x1, y1), dx.weight);
-            out[x] = mix(top, bottom, dy.weight);
+    struct Column {
+        int left, right, weight;  // offsets into a row of `source`
+    };
+    std::vector<Column> columns(static_cast<std::size_t>(a.w));
+    for (int x = 0; x < a.w; ++x) {
+        const Tap t = across_[static_cast<std::size_t>(a.x + x - view_.x)];
+        columns[static_cast<std::size_t>(x)] = {
+            inSource(t.first, sourceArea.x, source.w),
+            inSource(std::min(t.first + 1, frameW_ - 1), sourceArea.x, source.w), t.weight};
+    }
+    const int firstRow = down_[static_cast<std::size_t>(a.y - view_.y)].first;
+    const int lastRow =
+        std::min(down_[static_cast<std::size_t>(a.y + a.h - 1 - view_.y)].first + 1, frameH_ - 1);
+    const auto lanes = static_cast<std::size_t>(a.w) * 4;
+    acrossRows_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * lanes);
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const std::uint32_t* in =
+            source.data + static_cast<std::size_t>(inSource(r, sourceArea.y, source.h)) *
+                              static_cast<std::size_t>(source.pitch);
+        std::uint16_t* out = acrossRows_.data() + static_cast<std::size_t>(r - firstRow) * lanes;
+        for (const Column& c : columns) {
+            const Wide v = lerp(widen(in[c.left]), widen(in[c.right]), c.weight);
+            std::memcpy(out, &v, sizeof v);
+            out += 4;
         }
+    }
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        const Tap t = down_[static_cast<std::size_t>(y - view_.y)];
+        const std::uint16_t* __restrict up =
+            acrossRows_.data() + static_cast<std::size_t>(t.first - firstRow) * lanes;
+        const std::uint16_t* __restrict down =
+            acrossRows_.data() +
+            static_cast<std::size_t>(std::min(t.first + 1, frameH_ - 1) - firstRow) * lanes;
+        auto* __restrict out = reinterpret_cast<std::uint8_t*>(
+            window.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(window.pitch) +
+            static_cast<std::size_t>(a.x));
+        const auto wb = static_cast<std::uint16_t>(t.weight);
+        const auto wa = static_cast<std::uint16_t>(256 - t.weight);
+        for (std::size_t i = 0; i < lanes; ++i)
+            out[i] = static_cast<std::uint8_t>((up[i] * wa + down[i] * wb) >> 8);
     }
 }
 

@@ -45,6 +45,8 @@ class Stretch {
     int frameW_, frameH_;
     ScreenRect view_;
     std::vector<Tap> across_, down_;
+    // Frame rows stretched across, kept between calls to spare the allocations.
+    mutable std::vector<std::uint16_t> acrossRows_;
 };
 
 }  // namespace engine

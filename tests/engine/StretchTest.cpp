@@ -94,10 +94,10 @@ TEST(Stretch, AreasStretchedApartMeetWithoutSeamsAndCoverWhatTheyChange) {
 
         const ScreenRect reach = s.windowAreaOf(area);
         const ScreenRect from = s.sourceOf(reach);
-        Image piece = frame.cut(from);
+        Image cutOut = frame.cut(from);
         Image window = before;
         Pixels out = window.view();
-        s.draw(piece.view(), from, out, reach);
+        s.draw(cutOut.view(), from, out, reach);
         for (int y = 0; y < wh; ++y)
             for (int x = 0; x < ww; ++x) {
                 ASSERT_EQ(window.at(x, y), after.at(x, y))

@@ -24,7 +24,7 @@ class Stretch {
 
     // Where the frame lands in the window, in window pixels.
     ScreenRect viewport() const { return view_; }
-    // The frame pixels whose change reaches the window pixels `windowArea` (see below).
+    // The frame pixels that the window pixels `windowArea` are filtered from.
     ScreenRect sourceOf(const ScreenRect& windowArea) const;
     // The window pixels a change of the frame area `frameArea` reaches.
     ScreenRect windowAreaOf(const ScreenRect& frameArea) const;

@@ -29,7 +29,7 @@ class Canvas {
     // compare pixels leave it off.
     void drawLikeTheScreen() {
         painter_->partial = true;
-        renderer_->keepScaledCopies(true);
+        renderer_->keepScaledCopies();
     }
     long framesDrawn() const { return painter_->framesDrawn(); }
     bool savePng(const std::string& file) const;

@@ -53,6 +53,8 @@ GameWindow::GameWindow(const AppInfo& app) {
     renderer_ = std::make_unique<Renderer>(sdl_, app);
     painter_ = std::make_unique<FramePainter>(*renderer_, Color::black());
     painter_->partial = true;
+    // The software renderer always draws the table at its own size, where kept copies hold.
+    if (software_) renderer_->keepScaledCopies();
     followScale();
 }
 
@@ -60,8 +62,7 @@ void GameWindow::followScale() {
     if (!software_) return;
     // In a window of another size than the table's, the software renderer would filter
     // every picture to the window's pixels each frame: the table is drawn at its own size
-    // instead, where kept scaled copies hold, and what changed is stretched to the window.
-    renderer_->keepScaledCopies(true);
+    // instead, and what changed is stretched to the window.
     SDL_Surface* out = SDL_GetWindowSurface(window_);
     const bool stretched = out && out->format->BytesPerPixel == 4 &&
                            (out->w != kLogicalWidth || out->h != kLogicalHeight);

@@ -262,9 +262,8 @@ void Renderer::execute(const DrawCommand& c) {
                       c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
-void Renderer::keepScaledCopies(bool on) {
-    if (on && !scaled_) scaled_ = std::make_unique<ScaledCache>(r_);
-    if (!on) scaled_.reset();
+void Renderer::keepScaledCopies() {
+    if (!scaled_) scaled_ = std::make_unique<ScaledCache>(r_);
 }
 
 void Renderer::prepare(const DrawList& frame) {

@@ -80,7 +80,7 @@ class Renderer {
     void execute(const DrawCommand& c);
     // On the screen, pictures drawn at a steady other size are kept scaled (see
     // ScaledCache); prepare() readies them before a frame is drawn.
-    void keepScaledCopies(bool on);
+    void keepScaledCopies();
     void prepare(const DrawList& frame);
     void present();
 

@@ -60,10 +60,7 @@ void PopupSigne::findParts() {
 }
 
 int PopupSigne::entryPair() {
-    int pair = config(*this).adversaire.whole();
-    if (pair >= 0 && pair < kPairCount) return pair;
-    engine::console("opponent pair " + std::to_string(pair) + " is out of range: pair 0");
-    return 0;
+    return checkedPair(config(*this).adversaire.whole());
 }
 
 void PopupSigne::ready() {
@@ -87,9 +84,10 @@ void PopupSigne::ready() {
 // the other, and the partner's four signs on the side's page.
 void PopupSigne::makePreviews() {
     constexpr double kPartnerScale = 0.8;
-    for (int p = 0; p < kPairCount; ++p) {
+    // Only the pair's own figure and the shared one of the secret pairs are ever shown.
+    for (int p : {stepA, kSharedFigure}) {
         engine::Node& f = parts_[figure(p)];
-        look::dressPreviewFigure(f, p, f.position);
+        if (f.children().empty()) look::dressPreviewFigure(f, p, f.position);
     }
     for (int n = 1; n <= kSigns; ++n) {
         look::buildCandidate(parts_.as<engine::AnimationPlayer>(candidate(n)),

@@ -45,8 +45,6 @@ void TableNodes::find(GameTable& t) {
     cardsToMiddle = player("CardsToMiddle");
     pushButtons = player("PushButtons");
     shake = player("Shake");
-    shake2 = player("Shake2");
-    annonces = player("Annonces");
     announcements = {&require<engine::Label>(t, "Animations/Annonces/Zibs/Z"),
                      &require<engine::Label>(t, "Animations/Annonces/Zibs/DZ"),
                      &require<engine::Label>(t, "Animations/Annonces/Zibs/CZ")};
@@ -56,7 +54,6 @@ void TableNodes::find(GameTable& t) {
     movingButtons = player("MovingButtons");
     timerAnimation = player("TimerAnimation");
     explosion = player("ExplosionMode");
-    triche = player("Triche");
     takers = {player("Player1"), player("Player2"), player("Player3")};
     partner = &require<SignesJoueur2>(t, "Animations/SignesJoueur2");
     boosters = t.find("Boosters");

@@ -47,8 +47,6 @@ struct TableNodes {
     engine::AnimationPlayer* cardsToMiddle = nullptr;
     engine::AnimationPlayer* pushButtons = nullptr;
     engine::AnimationPlayer* shake = nullptr;
-    engine::AnimationPlayer* shake2 = nullptr;
-    engine::AnimationPlayer* annonces = nullptr;
     // The announcement's three captions, plain, double and counter call.
     std::array<engine::Label*, 3> announcements{};
     // The captions of Start/Next, make-a-sign and the three calls.
@@ -56,7 +54,6 @@ struct TableNodes {
     engine::AnimationPlayer* movingButtons = nullptr;
     engine::AnimationPlayer* timerAnimation = nullptr;
     engine::AnimationPlayer* explosion = nullptr;
-    engine::AnimationPlayer* triche = nullptr;
     std::array<engine::AnimationPlayer*, 3> takers{};  // Animations/Player1 to Player3
 
     // The partner's controller, whose pose lock the opponents set.

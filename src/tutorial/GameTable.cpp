@@ -7,6 +7,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "services/Services.h"
+#include "table/Calls.h"
 #include "table/CardsDealing.h"
 #include "table/ExchangePass.h"
 #include "table/GameTable.h"
@@ -66,9 +67,9 @@ engine::Sprite& GameTable::head(int seat) const {
     return *nodes_.heads[static_cast<std::size_t>(std::clamp(seat, 1, 3) - 1)];
 }
 
+// A hand not dealt yet holds no four.
 bool GameTable::holdsFour(int seat) const {
-    auto v = Jeu1->deck.handOf(seat);
-    return v[0] != 0 && v[0] == v[1] && v[1] == v[2] && v[2] == v[3];
+    return Jeu1->deck.handOf(seat)[0] != 0 && zibs::holdsFour(Jeu1->deck, seat);
 }
 
 void GameTable::playCue(const std::string& cue) {
@@ -162,7 +163,7 @@ void GameTable::setUp() {
 // The cards' background and text overlays stay hidden: the card pictures are whole.
 void GameTable::hideOverlays() {
     for (int place : {0, 1, 2, 3, 16, 17, 18, 19}) {
-        auto& card = engine::require<engine::Node>(*this, "Sprite" + std::to_string(place));
+        engine::Sprite& card = this->card(place);
         engine::require<engine::Node>(card, "TextEdit").hide();
         engine::require<engine::Node>(card, place < 4 ? "FondCarte" : "FondCarte2").hide();
     }

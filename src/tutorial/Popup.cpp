@@ -15,7 +15,9 @@
 #include "services/Services.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
+#include "table/Popup.h"
 #include "table/rules/Cards.h"
+#include "table/rules/ChallengeScore.h"
 #include "tutorial/GameTable.h"
 #include "tutorial/SignesJoueurs.h"
 
@@ -77,8 +79,9 @@ void Popup::starCounter(int score1, int score2, int step) {
     Progress p(gameData(*this));
     const int current = p.challengeScore();
     if (auto* tableStar = table_->find("Scene/Etoile")) tableStar->hide();
-    const bool won = (score1 > 4 || score2 > 4) && score1 > score2;
-    const int shown = won ? current - (score1 - score2) * (p.challengeStep() - 1) : current;
+    const bool won = score1 > 4 && score1 > score2;
+    const int shown =
+        won ? challengeScoreBefore(current, score1 - score2, p.challengeStep() - 1) : current;
     auto& counter = require<engine::Node>(*this, "Etoile");
     require<engine::Label>(counter, "Label").text = std::to_string(shown);
     counter.show();
@@ -95,7 +98,8 @@ void Popup::starCounter(int score1, int score2, int step) {
 
 void Popup::faces(int score1, int score2, int face) {
     using engine::require;
-    const int side = score1 < score2 ? 0 : score1 == score2 ? 1 : 2;
+    // 0 behind, 1 level, 2 ahead: the frame of side 1's faces.
+    const int side = zibs::Popup::faceFrames(score1, score2).nous;
     require<engine::Sprite>(*this, "Nous").setFrame(side);
     for (int k = 0; k <= kFaces; ++k)
         require<engine::Node>(*this, "Eux" + std::to_string(k)).hide();
@@ -119,8 +123,8 @@ void Popup::faces(int score1, int score2, int face) {
 void Popup::showCards() {
     const auto& cartes = table_->Jeu1->cartes();
     for (std::size_t i = 0; i < 16 && i < cartes.size(); ++i) {
-        const int frame = 4 * (getValeur(cartes[i]) - 1) + suitOf(cartes[i]) - 1;
-        engine::require<engine::Sprite>(*this, "Carte" + std::to_string(i)).setFrame(frame);
+        engine::require<engine::Sprite>(*this, "Carte" + std::to_string(i))
+            .setFrame(cardFrame(cartes[i]));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "tutorial/SignesJoueurs.h"
 
-#include "engine/Log.h"
 #include "engine/Require.h"
 #include "players/look/OpponentLook.h"
 #include "players/look/PartnerLook.h"

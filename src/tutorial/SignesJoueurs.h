@@ -8,9 +8,9 @@
 
 namespace zibs::tuto {
 
-// Both opponents' partner calls wait a whole 2 to 5 s drawn at each call.
+// Both opponents' partner calls wait a whole 2 to 5 s drawn at each call: the left one
+// too, unlike the table's; the right one as on the table.
 inline constexpr OpponentSeat kTutorialLeft{1, 3, 0, true};
-inline constexpr OpponentSeat kTutorialRight{3, 1, 2, true};
 
 class SignesJoueur1 : public OpponentController {
   public:
@@ -20,7 +20,7 @@ class SignesJoueur1 : public OpponentController {
 
 class SignesJoueur3 : public OpponentController {
   public:
-    SignesJoueur3() : OpponentController("SignesJoueur3", kTutorialRight) {}
+    SignesJoueur3() : OpponentController("SignesJoueur3", kRightOpponent) {}
     void ready() override;
 };
 

@@ -12,8 +12,6 @@
 
 namespace zibs::tuto {
 
-inline constexpr int kFirstStep = 1;
-inline constexpr int kLastStep = 13;
 // The three closing steps: success, a failed counter call, a missed sign.
 constexpr bool closingStep(int step) {
     return step >= 11 && step <= 13;

@@ -32,8 +32,7 @@ std::vector<CardCode> TutorialDeck7() {
 
 void initGame2(Deck& deck, int step, engine::Random& random) {
     if (step == 1) {
-        auto lesson = TutorialDeck1();
-        deck.cartes.insert(deck.cartes.end(), lesson.begin(), lesson.end());
+        deck.cartes = TutorialDeck1();
     } else if (step == 7) {
         deck.cartes = TutorialDeck7();
     } else if (step == 10) {

@@ -73,7 +73,7 @@ struct TutorialFixture {
         return !b->disabled;
     }
     // The deal has flown in: Start takes presses.
-    void dealt() { waitForNext(20); }
+    void dealt() { EXPECT_TRUE(waitForNext(20)) << "the deal never let Start take presses"; }
     // Starts at `step` the way the lesson reaches it: the popup of the step before is read
     // to its end (steps 4, 7 and 10 go through the exits that set the table up).
     void jumpTo(int step) {

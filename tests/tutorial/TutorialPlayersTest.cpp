@@ -85,8 +85,12 @@ TEST(TutorialPlayers, OpponentHeadFramesReadInTheLessonsOrder) {
 
 TEST(TutorialSound, CuesKeepTheirLevelWhateverTheVolumes) {
     TutorialFixture f;
-    f.config().son = 0;
+    f.config().son = 1;
     f.open();
+    // The deal and a press play their cues, with the sound setting at its lowest.
+    f.readToEnd();
+    f.dealt();
+    f.tap("Start Next");
     for (const char* cue : {"Clic", "Cartes", "Wouhou"}) {
         auto* p = f.as<engine::AudioPlayer>(std::string("Audio/") + cue);
         ASSERT_NE(p, nullptr) << cue;

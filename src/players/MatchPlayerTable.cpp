@@ -15,7 +15,6 @@ namespace zibs {
 PlayerTerms MatchPlayerTable::terms() const {
     const OpponentProfile& p = t_.profile;
     PlayerTerms terms;
-    terms.pair = t_.adversaire;
     terms.LookAtMe = p.lookAtMe();
     terms.Telepathie = p.Telepathie;
     terms.ProbaPartnerReussiCZ = p.ProbaPartnerReussiCZ;

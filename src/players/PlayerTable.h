@@ -13,7 +13,6 @@ namespace zibs {
 // The opponent pair's values, as the table holds them at the moment they are read. The
 // ones read in the first step are unset until the table has applied the pair's profile.
 struct PlayerTerms {
-    int pair = 0;
     std::optional<int> LookAtMe;
     bool Telepathie = false;
     int ProbaPartnerReussiCZ = 50;

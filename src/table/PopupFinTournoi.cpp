@@ -83,9 +83,8 @@ void PopupFinTournoi::pop() {
     victoire = r.victoire;
     if (step == 0) engine::console("no step of this challenge was lost or won: read as round 1");
     showPortraits();
-    keepBestScore();
-    int challenge = scores.challenge;
-    roundTexts(gameData(*this).listWhole(keys::ChallengeBestTour, challenge));
+    keepBestScore(scores.challenge);
+    roundTexts(gameData(*this).listWhole(keys::ChallengeBestTour, scores.challenge));
 }
 
 void PopupFinTournoi::showPortraits() {
@@ -100,9 +99,8 @@ void PopupFinTournoi::showPortraits() {
     if (step > 3) lower(*parts_.perso);
 }
 
-void PopupFinTournoi::keepBestScore() {
+void PopupFinTournoi::keepBestScore(int challenge) {
     GameDataManager& data = gameData(*this);
-    int challenge = LadderScores::read(data).challenge;
     int current = data.whole(keys::TournoiCurrentScore);
     if (current > data.listWhole(keys::ChallengeBestScore, challenge)) {
         data.setListWhole(keys::ChallengeBestScore, challenge, current);
@@ -141,7 +139,6 @@ void PopupFinTournoi::onContinue() {
             return;
         }
     }
-    tree()->paused = false;
     parts_.result->changeScene("Scenes/MainMenu");
 }
 

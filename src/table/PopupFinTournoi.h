@@ -46,7 +46,7 @@ class PopupFinTournoi : public engine::Popup {
   private:
     void findParts();
     void showPortraits();
-    void keepBestScore();
+    void keepBestScore(int challenge);
     void roundTexts(int bestTour);
     void onContinue();
     void onLives();

@@ -25,7 +25,6 @@ constexpr int kOwnPartnerCalls = 75;
 
 PlayerTerms TutorialPlayerTable::terms() const {
     PlayerTerms t;
-    t.pair = 0;
     t.ProbaPartnerReussiCZ = 0;
     t.ProbaZibsQuandSigneAdverse = kOwnPartnerCalls;
     t.AfraidPartner = false;

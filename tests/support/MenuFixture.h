@@ -6,6 +6,7 @@
 #include <string>
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "Game.h"
 #include "engine/Canvas.h"
@@ -64,7 +65,7 @@ struct MenuFixture {
     static void screenshot(const std::string& name, engine::SceneTree& of) {
         SDL_Init(SDL_INIT_VIDEO);
         engine::Canvas canvas(zibs::appInfo());
-        canvas.render(of.root());
-        canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png");
+        EXPECT_TRUE(canvas.render(of.root())) << name << ": nothing drawn";
+        EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png")) << name;
     }
 };

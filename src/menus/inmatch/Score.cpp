@@ -9,13 +9,12 @@ namespace zibs {
 
 void Score::ready() {
     menu_ = &engine::require<PopupMenu>(*this, "../PopupMenu");
-    engine::require<engine::AnimationPlayer>(*this, "../Animations/PushButtons");
+    pushButtons_ = &engine::require<engine::AnimationPlayer>(*this, "../Animations/PushButtons");
     pressed.connect(lifetime(), [this] { open(); });
 }
 
 void Score::open() {
-    engine::require<engine::AnimationPlayer>(*this, "../Animations/PushButtons")
-        .play("PushButtonMenu");
+    pushButtons_->play("PushButtonMenu");
     menu_->popupMenu();
     tree()->paused = true;
 }

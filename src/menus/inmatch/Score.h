@@ -5,6 +5,10 @@
 
 #include "engine/Button.h"
 
+namespace engine {
+class AnimationPlayer;
+}
+
 namespace zibs {
 
 class PopupMenu;
@@ -19,6 +23,7 @@ class Score : public engine::Button {
     void open();
 
     PopupMenu* menu_ = nullptr;
+    engine::AnimationPlayer* pushButtons_ = nullptr;
 };
 
 }  // namespace zibs

@@ -119,7 +119,7 @@ void TestAd::_on_RoueFortune_pressed() {
     const char* popup = freeSpinUsed ? "PopupBoosters" : "Roue";
     engine::Node* shown = find(popup);
     if (!shown) {
-        engine::console(std::string("no ") + popup + " on the main menu yet: the wheel stays shut");
+        engine::console(std::string("no ") + popup + " on the main menu: the wheel stays shut");
         return;
     }
     for (const char* part : {"TopMenu/Vie", "TopMenu/Etoile", "TopMenu/Etoile2"})

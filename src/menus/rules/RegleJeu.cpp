@@ -27,8 +27,7 @@ void TutoRegleJeu::ready() {
     tutoriel.pressed.connect(lifetime(), [this] { _on_Tutoriel_pressed(); });
 }
 
-// The tutorial's screen may not be there yet: the request is refused on the console and
-// the player stays here.
+// A screen change that is refused says so on the console, and the player stays here.
 void TutoRegleJeu::_on_Tutoriel_pressed() {
     requestScreen(*this, loadingScene_, "Scenes/Tutoriel");
 }

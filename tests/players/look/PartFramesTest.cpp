@@ -18,7 +18,10 @@ struct Ink {
 
 Ink inkOf(const engine::Sprite& s) {
     SDL_Surface* loaded = IMG_Load(engine::assetPath(zibs::appInfo(), s.texture).c_str());
-    if (!loaded) return {};
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << s.texture;
+        return {};
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     const int w = rgba->w / s.hframes;

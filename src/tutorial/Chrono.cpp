@@ -30,6 +30,16 @@ void Chrono::resetPicture() {
     image_->position = {30, 444};
 }
 
+void Chrono::rewind() {
+    stop();
+    timeLeft = kSeconds;
+    show(kSeconds);
+}
+
+void Chrono::showCount(bool on) {
+    left_->setVisible(on);
+}
+
 void Chrono::TopChrono() {
     show(timeLeft);
     start(1);

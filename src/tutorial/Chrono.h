@@ -25,6 +25,9 @@ class Chrono : public engine::Timer {
     void _on_Chrono_timeout();
     // The clock picture back at its resting size and place.
     void resetPicture();
+    // Still, with the whole count shown: ready for a new round.
+    void rewind();
+    void showCount(bool on);
 
     void ready() override;
 

@@ -2,8 +2,6 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
-#include "engine/Label.h"
-#include "engine/Require.h"
 #include "engine/Sprite.h"
 #include "tutorial/Bulle.h"
 #include "tutorial/Button.h"
@@ -20,10 +18,6 @@ constexpr double kSquashed = 0.95;
 void enable(engine::Button& b, bool on) {
     b.disabled = !on;
     b.scale = {1, on ? 1 : kSquashed};
-}
-
-engine::Label& timeLeftLabel(GameTable& t) {
-    return engine::require<engine::Label>(t, "Chrono/ChronoImage/TempsRestant");
 }
 
 // A new deal: the flags and the button's count cleared, the hand away and the middle
@@ -46,7 +40,7 @@ void newDeal(GameTable& t, int step) {
 void leaveStep3(GameTable& t) {
     const TutoNodes& n = t.nodes();
     t.setStep(4);
-    timeLeftLabel(t).hide();
+    n.chrono->showCount(false);
     n.chrono->ChronoStop();
     enable(*n.faireSigne, true);
     enable(*n.startNext, false);
@@ -55,7 +49,7 @@ void leaveStep3(GameTable& t) {
 
 void leaveStep6(GameTable& t) {
     const TutoNodes& n = t.nodes();
-    timeLeftLabel(t).show();
+    n.chrono->showCount(true);
     enable(*n.faireSigne, false);
     enable(*n.calls[0], true);
     enable(*n.calls[1], true);
@@ -66,12 +60,8 @@ void leaveStep6(GameTable& t) {
 
 void leaveStep9(GameTable& t) {
     const TutoNodes& n = t.nodes();
-    auto& left = timeLeftLabel(t);
-    left.show();
-    left.text = std::to_string(Chrono::kSeconds);
-    engine::require<engine::Sprite>(t, "Chrono/ChronoImage").setFrame(0);
-    n.chrono->timeLeft = Chrono::kSeconds;
-    n.chrono->stop();
+    n.chrono->showCount(true);
+    n.chrono->rewind();
     n.timerAnimation->stop(false);
     enable(*n.calls[0], false);
     enable(*n.calls[1], false);

@@ -18,6 +18,7 @@
 #include "table/Popup.h"
 #include "table/rules/Cards.h"
 #include "table/rules/ChallengeScore.h"
+#include "table/rules/MatchRecords.h"
 #include "tutorial/GameTable.h"
 #include "tutorial/SignesJoueurs.h"
 
@@ -25,7 +26,6 @@ namespace zibs::tuto {
 
 namespace {
 
-constexpr int kPointsToWin = 5;
 constexpr int kFaces = 6;
 
 struct PartPlace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menus/achievements/AchievementRules.h"
+#include "menus/progress/Progression.h"
 #include "services/GameDataManager.h"
 #include "services/StatKeys.h"
 #include "table/rules/ChallengeScore.h"
@@ -12,7 +13,7 @@ namespace zibs {
 
 namespace {
 
-constexpr int kChallengeSteps = 6;
+constexpr int kChallengeSteps = progression::kSteps;
 
 struct Stats {
     GameDataManager& g;

@@ -14,13 +14,14 @@ namespace pg = progression;
 void Choosers::PrintChallenge() {
     Progress p = s_.progress();
     s_.DefineFond(-2);
-    int unlocked = p.adventureLevelMax() / pg::kLevelsPerWorld;
+    // The challenge to unlock next shows, locked; those before it are open.
+    const int unlocked = pg::nextChallengeToUnlock(p.adventureLevelMax());
     for (int j = 0; j < 3; ++j) {
         int c = 3 * s_.PageChallenge + j;
         std::string slot = "ChallengeScreen/Challenge" + std::to_string(j);
         s_.node(slot).setVisible(c <= unlocked && c < p.challengeCount());
         if (c > unlocked) continue;
-        bool open = c < unlocked;
+        const bool open = pg::challengeUnlocked(c, p.adventureLevelMax());
         for (int i = 0; i < pg::kSteps; ++i) {
             auto& figure = s_.sprite(slot + "/Control/Personnage" + std::to_string(i));
             figure.setFrame(p.challengePair(c, i + 1));
@@ -38,12 +39,11 @@ void Choosers::PrintChallenge() {
 
 void Choosers::_on_Button_pressed(int slot) {
     int c = 3 * s_.PageChallenge + slot;
-    std::string at = "ChallengeScreen/Challenge" + std::to_string(slot);
-    if (s_.label(at + "/Mode/Label").text == "-") {
+    Progress p = s_.progress();
+    if (!pg::challengeUnlocked(c, p.adventureLevelMax())) {
         s_.findAs<Popup2Tuto>("PopupChallenge")->pop(c);
         return;
     }
-    Progress p = s_.progress();
     p.setCurrentChallenge(c);
     p.setNextVariant(pg::challengeVariant(c));
     s_.save();

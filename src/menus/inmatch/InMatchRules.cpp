@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "menus/progress/Progression.h"
 
 namespace zibs::inmatch {
 
 namespace {
-constexpr int kLastRound = 6;
+constexpr int kLastRound = progression::kSteps;
 }
 
 int shownOpponentScore(int stored, int compt) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "services/Progress.h"
+#include "table/rules/MatchRecords.h"
 
 namespace zibs::progression {
 
@@ -15,7 +16,7 @@ inline constexpr int kSteps = 6;
 inline constexpr int kFirstLevel = -3;
 inline constexpr int kLastTrainingPosition = 14;
 // A side that reaches this many points has won the match.
-inline constexpr int kWinningScore = 5;
+inline constexpr int kWinningScore = kPointsToWin;
 
 enum class LevelState { Won, Current, Locked };
 

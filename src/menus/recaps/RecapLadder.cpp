@@ -1,6 +1,7 @@
 #include "menus/recaps/RecapLadder.h"
 
 #include "engine/Log.h"
+#include "menus/progress/Progression.h"
 #include "services/GameDataManager.h"
 #include "services/SaveKeys.h"
 #include "table/Popup.h"
@@ -10,7 +11,7 @@ namespace zibs {
 
 namespace {
 
-constexpr int kSteps = 6;
+using progression::kSteps;
 
 int entry(const GameDataManager& data, std::string_view key, int index, int low, int high) {
     int v = index < data.listSize(key) ? data.listWhole(key, index) : low;

@@ -4,6 +4,7 @@
 #include "players/look/LookTables.h"
 #include "players/look/LookValues.h"
 #include "players/look/PartnerTables.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs::look {
 
@@ -18,8 +19,8 @@ engine::Sprite& addPart(engine::Node& figure, const PartDef& d, const std::strin
     s.texture = picture;
     s.hframes = d.frames;
     s.setFrame(d.frame);
-    s.position = mirrored ? engine::Vec2{1024 - d.position.x, d.position.y}
-                          : engine::Vec2{d.position.x, d.position.y};
+    const engine::Vec2 at{d.position.x, d.position.y};
+    s.position = mirrored ? zibs::mirrored(at) : at;
     s.scale = {d.scale.x, d.scale.y};
     s.setVisible(d.visible);
     return s;
@@ -67,8 +68,8 @@ std::unique_ptr<engine::Node> buildExtraHead(int seat, int index) {
     auto head =
         std::make_unique<engine::Sprite>("Head9" + std::to_string(seat) + std::to_string(index));
     head->texture = "image/" + head->name() + ".png";
-    head->position = seat == 3 ? engine::Vec2{1024 - kPair9Head.x, kPair9Head.y}
-                               : engine::Vec2{kPair9Head.x, kPair9Head.y};
+    const engine::Vec2 at{kPair9Head.x, kPair9Head.y};
+    head->position = seat == 3 ? zibs::mirrored(at) : at;
     head->hide();
     return head;
 }

@@ -1,12 +1,8 @@
 #include "players/look/LookValues.h"
 
+#include "table/rules/OpponentProfile.h"
+
 namespace zibs::look {
-
-namespace {
-
-constexpr double kTableWidth = 1024;
-
-}  // namespace
 
 const char* propertyName(Prop p) {
     switch (p) {
@@ -67,7 +63,7 @@ XY current(const engine::Node& n, Prop p) {
 XY mirroredValue(Prop p, XY v) {
     switch (p) {
         case Prop::Position:
-            return {kTableWidth - v.x, v.y};
+            return {zibs::kTableWidth - v.x, v.y};
         case Prop::Rotation:
             return {-v.x};
         case Prop::Flip:

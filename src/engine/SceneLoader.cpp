@@ -208,8 +208,8 @@ std::unique_ptr<Node> SceneLoader::buildOwn(const json& node, const std::string&
     return n;
 }
 
-// A node made from another scene file: that file's tree, renamed and with the properties
-// of the including node laid over its own.
+// A node made from another scene file: that file's tree, renamed, with the including
+// node's pause mode and behaviour in place of its own and its properties laid over them.
 std::unique_ptr<Node> SceneLoader::buildIncluded(const json& node, Context& where) const {
     std::string path = text(node, "include", "");
     const json* props = object(node, "props");
@@ -225,6 +225,7 @@ std::unique_ptr<Node> SceneLoader::buildIncluded(const json& node, Context& wher
     }
     if (node.contains("name")) j["name"] = node["name"];
     if (node.contains("pause")) j["pause"] = node["pause"];
+    if (node.contains("script")) j["script"] = node["script"];
     // Props of the wrong kind in the included file are reported below, naming that file.
     if (props && (!j.contains("props") || j["props"].is_object()))
         for (auto& [k, v] : props->items()) j["props"][k] = v;

@@ -37,10 +37,11 @@ void PopupSigne::TonSigne() {
     tutorialButtons();
 }
 
+// The button's own behaviour has just closed the popup and let the table run: the next
+// lesson pauses it again.
 void PopupSigne::_on_Continuer_pressed() {
     table_->setStep(table_->TutoStep + 1);
-    hide();
-    table_->nodes().popupTuto->pop();
+    table_->openStep();
 }
 
 }  // namespace zibs::tuto

@@ -38,8 +38,10 @@ TEST(SceneLoader, BuildsTypedNodesWithPropertiesAnimationsIncludesAndBehaviours)
         {"name": "Anim", "type": "AnimationPlayer", "animations": {"Go": {"length": 2,
           "tracks": [{"path": "Card", "prop": "frame", "mode": "discrete",
                       "keys": [[0, 1], [1, 5]]}]}}},
-        {"include": "Parts/Caption", "name": "Title", "props": {"text": "Zib's"}}
+        {"include": "Parts/Caption", "name": "Title", "props": {"text": "Zib's"}},
+        {"include": "Parts/Plain", "name": "Stamped", "script": "Marked"}
       ]})");
+    write(dir.root() / "Parts/Plain.json", R"({"name": "Plain", "type": "Node"})");
     write(dir.root() / "Parts/Caption.json",
           R"({"name": "Caption", "type": "Label", "props": {"text": "x", "font_size": 30}})");
     SceneLoader loader(dir.root().string());
@@ -61,6 +63,8 @@ TEST(SceneLoader, BuildsTypedNodesWithPropertiesAnimationsIncludesAndBehaviours)
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text, "Zib's");
     EXPECT_EQ(title->style.size, 30);
+    // An include may give the included tree another behaviour.
+    EXPECT_NE(root->findAs<Marked>("Stamped"), nullptr);
 }
 
 TEST(SceneLoader, MissingOrDamagedScreenFilesAreReportedNotFatal) {

@@ -85,6 +85,9 @@ TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
     EXPECT_TRUE(f.tree.paused);
     f.tap("PopupSigne/Continuer/Continuer");
     ASSERT_EQ(f.step(), 6);
+    EXPECT_FALSE(f.shown("PopupSigne"));
+    EXPECT_TRUE(f.shown("PopupTuto"));
+    EXPECT_TRUE(f.tree.paused) << "the next lesson opens over a paused table";
     f.readToEnd();
     ASSERT_EQ(f.step(), 7);
     EXPECT_EQ(f.jeu().cartes()[8], "109");

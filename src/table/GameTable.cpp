@@ -68,15 +68,7 @@ void GameTable::ButtonLabel(engine::Label& label) {
 }
 
 void GameTable::captionControls(bool startUp) {
-    const char* buttons[] = {startUp ? "GameButton1" : "GameButton1bis", "GameButton2",
-                             "GameButton3", "GameButton4", "GameButton5"};
-    for (std::size_t i = 0; i < nodes_.captions.size(); ++i) {
-        nodes_.captions[i]->text = text(buttons[i]);
-        ButtonLabel(*nodes_.captions[i]);
-    }
-    const char* announcements[] = {"GameAnnonce1", "GameAnnonce2", "GameAnnonce3"};
-    for (std::size_t i = 0; i < nodes_.announcements.size(); ++i)
-        nodes_.announcements[i]->text = text(announcements[i]);
+    nodes_.captions.write(*this, startUp ? "GameButton1" : "GameButton1bis");
 }
 
 void GameTable::refreshLanguage() {

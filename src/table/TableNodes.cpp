@@ -45,12 +45,7 @@ void TableNodes::find(GameTable& t) {
     cardsToMiddle = player("CardsToMiddle");
     pushButtons = player("PushButtons");
     shake = player("Shake");
-    announcements = {&require<engine::Label>(t, "Animations/Annonces/Zibs/Z"),
-                     &require<engine::Label>(t, "Animations/Annonces/Zibs/DZ"),
-                     &require<engine::Label>(t, "Animations/Annonces/Zibs/CZ")};
-    const char* captioned[] = {"Start Next", "FaireSigne", "Zib's", "Double Zib's", "Contre Zib's"};
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = &require<engine::Label>(t, std::string(captioned[i]) + "/Label");
+    captions.find(t);
     movingButtons = player("MovingButtons");
     timerAnimation = player("TimerAnimation");
     explosion = player("ExplosionMode");

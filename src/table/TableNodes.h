@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "table/ControlCaptions.h"
+
 namespace engine {
 class AnimationPlayer;
 class Button;
@@ -47,10 +49,7 @@ struct TableNodes {
     engine::AnimationPlayer* cardsToMiddle = nullptr;
     engine::AnimationPlayer* pushButtons = nullptr;
     engine::AnimationPlayer* shake = nullptr;
-    // The announcement's three captions, plain, double and counter call.
-    std::array<engine::Label*, 3> announcements{};
-    // The captions of Start/Next, make-a-sign and the three calls.
-    std::array<engine::Label*, 5> captions{};
+    ControlCaptions captions;
     engine::AnimationPlayer* movingButtons = nullptr;
     engine::AnimationPlayer* timerAnimation = nullptr;
     engine::AnimationPlayer* explosion = nullptr;

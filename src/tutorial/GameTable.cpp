@@ -49,6 +49,7 @@ void findNodes(GameTable& t, TutoNodes& n) {
     for (int seat = 1; seat <= 3; ++seat)
         n.heads[static_cast<std::size_t>(seat - 1)] =
             &require<engine::Sprite>(t, "Scene/Player" + std::to_string(seat) + "/Head");
+    n.captions.find(t);
 }
 
 }  // namespace
@@ -112,19 +113,7 @@ engine::Task GameTable::TutoGame() {
 }
 
 void GameTable::captionControls() {
-    const char* keys[] = {"GameButton1", "GameButton2", "GameButton3", "GameButton4",
-                          "GameButton5"};
-    const char* buttons[] = {"Start Next", "FaireSigne", "Zib's", "Double Zib's", "Contre Zib's"};
-    for (std::size_t i = 0; i < 5; ++i) {
-        auto& label = engine::require<engine::Label>(*this, std::string(buttons[i]) + "/Label");
-        label.text = text(keys[i]);
-        zibs::GameTable::ButtonLabel(label);
-    }
-    const char* announcements[] = {"Z", "DZ", "CZ"};
-    for (int i = 0; i < 3; ++i)
-        engine::require<engine::Label>(*this,
-                                       std::string("Animations/Annonces/Zibs/") + announcements[i])
-            .text = text("GameAnnonce" + std::to_string(i + 1));
+    nodes_.captions.write(*this, "GameButton1");
 }
 
 // Opponent pair 0 sits at both sides: its bodies and arms take their first frames.

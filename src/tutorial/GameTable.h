@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Task.h"
+#include "table/ControlCaptions.h"
 #include "table/RoundTable.h"
 
 namespace engine {
@@ -43,6 +44,7 @@ struct TutoNodes {
     engine::AnimationPlayer* shake = nullptr;
     engine::AnimationPlayer* timerAnimation = nullptr;
     std::array<engine::Sprite*, 3> heads{};  // Scene/Player1 to Player3
+    ControlCaptions captions;
 };
 
 class GameTable : public RoundTable {

@@ -20,11 +20,15 @@ namespace {
 // calls always come 2 to 5 s after a real sign, 15 times in 20.
 constexpr double kPartnerWait = 4;
 constexpr int kOwnPartnerCalls = 75;
+// The opponents' pose draw runs over all three poses, 1 to 3, at every step: facing the
+// human is as likely as the turned pose, which the lesson of the sign needs.
+constexpr int kPoseDrawBound = 4;
 
 }  // namespace
 
 PlayerTerms TutorialPlayerTable::terms() const {
     PlayerTerms t;
+    t.LookAtMe = kPoseDrawBound;
     t.ProbaPartnerReussiCZ = 0;
     t.ProbaZibsQuandSigneAdverse = kOwnPartnerCalls;
     t.AfraidPartner = false;
@@ -37,9 +41,11 @@ int TutorialPlayerTable::seatState(int seat) const {
 }
 
 // The partner never signs in the last lesson: its flag is cleared whenever its step asks.
+// Before the round's Start it shows no sign, so it has no sign an opponent could catch.
 bool TutorialPlayerTable::holdsFour(int seat) const {
-    if (!opponents_ && seat == 2 && root_.TutoStep == 10) root_.Player2Zibs = false;
-    return root_.zibsFlag(seat);
+    if (opponents_ || seat != 2) return root_.zibsFlag(seat);
+    if (root_.TutoStep == 10) root_.Player2Zibs = false;
+    return root_.Player2Zibs && compt() > 0;
 }
 
 int TutorialPlayerTable::compt() const {

@@ -1,7 +1,9 @@
 #include "tutorial/TutorialPlayerTable.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -44,6 +46,7 @@ int TutorialPlayerTable::seatState(int seat) const {
 // Before the round's Start it shows no sign, so it has no sign an opponent could catch.
 bool TutorialPlayerTable::holdsFour(int seat) const {
     if (opponents_ || seat != 2) return root_.zibsFlag(seat);
+    signStep_ = root_.TutoStep;
     if (root_.TutoStep == 10) root_.Player2Zibs = false;
     return root_.Player2Zibs && compt() > 0;
 }
@@ -53,6 +56,7 @@ int TutorialPlayerTable::compt() const {
 }
 
 int TutorialPlayerTable::difficulte() const {
+    signStep_ = root_.TutoStep;
     const auto& level = root_.nodes().popupTuto->level;
     return root_.TutoStep == 10 && level == 2 ? 2 : 1;
 }
@@ -73,6 +77,11 @@ int TutorialPlayerTable::headPose(int seat) const {
 }
 
 void TutorialPlayerTable::bulle(int speaker, BubbleKind kind) {
+    if (signStep_ != root_.TutoStep) {
+        engine::console("seat " + std::to_string(speaker) + " drops a call from step " +
+                        std::to_string(signStep_) + ": the lesson has moved on");
+        return;
+    }
     root_.nodes().bulle->bulle(speaker, kind, true, true);
 }
 

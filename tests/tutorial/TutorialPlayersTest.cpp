@@ -126,6 +126,37 @@ TEST(TutorialPlayers, NoCatchBeforeStartEvenWithThePartnersFlag) {
     EXPECT_FALSE(f.shown("PopupTuto2")) << f.hint();
 }
 
+// A call whose wait outlasted the step of its sign (a right call at step 7 took the lesson
+// through the paused steps 8 and 9) never reaches the last lesson.
+TEST(TutorialPlayers, ACallIsAnsweredOnlyInTheStepOfItsSign) {
+    struct Case {
+        bool opponents;
+        int speaker;
+        BubbleKind kind;
+    };
+    for (const Case& c : {Case{true, 3, BubbleKind::Z}, Case{false, 1, BubbleKind::CZ}}) {
+        TutorialFixture f;
+        f.jumpTo(7);
+        tuto::TutorialPlayerTable view(f.table(), c.opponents);
+        // Each controller reads these when it chooses its sign.
+        const auto chooseSign = [&] {
+            if (c.opponents)
+                view.difficulte();
+            else
+                view.holdsFour(2);
+        };
+        chooseSign();
+        f.table().TutoStep = 10;
+        view.bulle(c.speaker, c.kind);
+        f.run(3);
+        EXPECT_FALSE(f.shown("Bulle")) << c.opponents;
+        EXPECT_EQ(f.step(), 10) << c.opponents;
+        chooseSign();
+        view.bulle(c.speaker, c.kind);
+        EXPECT_TRUE(f.shown("Bulle")) << "a call of the step itself goes on, " << c.opponents;
+    }
+}
+
 TEST(TutorialPlayers, OpponentHeadFramesReadInTheLessonsOrder) {
     TutorialFixture f;
     f.open();

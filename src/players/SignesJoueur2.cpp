@@ -64,7 +64,8 @@ engine::Task SignesJoueur2::MvtPartner() {
     if (speaker != 0) CZ = true;
     // Read once the profile is applied; a table that never applies one paces like its default.
     co_await pace(terms.VitesseCZAdverse ? *terms.VitesseCZAdverse : whole(2, 4));
-    if (speaker != 0) {
+    // A screen that moved on meanwhile may have cleared the catch: only a standing one calls.
+    if (speaker != 0 && CZ) {
         t.bulle(speaker, BubbleKind::CZ);
         co_await pace(0);
     }

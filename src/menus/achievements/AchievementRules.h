@@ -21,6 +21,7 @@ inline constexpr int kFlagCount = 28;
 std::vector<int> numbers();
 bool exists(int n);
 
+// The key of a statistic on a track: Normal's carries the prefix "F".
 using stats::key;
 // "FSuccess" or "Success".
 std::string flagsKey(Track track);

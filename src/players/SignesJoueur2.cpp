@@ -1,7 +1,6 @@
 #include "players/SignesJoueur2.h"
 
 #include "engine/SceneTree.h"
-#include "players/MatchPlayerTable.h"
 #include "players/PartnerRules.h"
 
 namespace zibs {
@@ -14,7 +13,7 @@ constexpr double kPoseHold = 0.5;
 
 void SignesJoueur2::ready() {
     AnimationPlayer::ready();
-    startOnMatchTable(*this);
+    if (start_) start_(*this);
 }
 
 void SignesJoueur2::begin(std::unique_ptr<PlayerTable> table, std::unique_ptr<SeatLook> look) {

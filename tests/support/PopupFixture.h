@@ -109,7 +109,7 @@ class PopupFixture : public ::testing::Test {
         return s ? s->frame() : -1;
     }
     std::string text(const std::string& key) {
-        return texts(tree.root()).text(key, config(tree.root()).langue.text());
+        return texts(tree.root()).text(key, config(tree.root()).language());
     }
     engine::AnimationPlayer& stars() { return *node<engine::AnimationPlayer>("Animations/Etoile"); }
     const engine::Animation& flight() { return stars().animations.at("ScoreStar"); }

@@ -83,8 +83,8 @@ TEST(PopupSentence, EveryRowOfTheTable) {
 
 TEST(PopupSentence, JoinedTextsKeepTheirBlanks) {
     Text table;
-    auto french = [&](const std::string& k) { return table.text(k, "Francais"); };
-    auto english = [&](const std::string& k) { return table.text(k, "English"); };
+    auto french = [&](const std::string& k) { return table.text(k, Language::French); };
+    auto english = [&](const std::string& k) { return table.text(k, Language::English); };
     EXPECT_EQ(Popup::resultSentence({0, BubbleKind::Z, true}, french), "Bravo! Tu as un Zibs !");
     EXPECT_EQ(Popup::resultSentence({3, BubbleKind::DZ, true}, english),
               "Shame ! They have a Double Zibps !");
@@ -487,7 +487,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     EXPECT_TRUE(f.tree.paused);
     const Text& table = texts(f.tree.root());
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text,
-              table.text("GamePopupLabel10", "Francais"));
+              table.text("GamePopupLabel10", Language::French));
     EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreEux")->frame(), 2);
     // The human's hand reads in the popup as it lies on the table, from left to right.
     auto leftToRight = [&f](const std::string& prefix, int first) {

@@ -56,7 +56,9 @@ struct WaysOut : TableFixture {
         tap("Zib's");
         run(2.1);
     }
-    std::string text(const std::string& key) { return texts(tree.root()).text(key, "Francais"); }
+    std::string text(const std::string& key) {
+        return texts(tree.root()).text(key, Language::French);
+    }
     std::string label(const std::string& path) { return as<engine::Label>(path)->text; }
     PopupFinTournoi& end() { return *as<PopupFinTournoi>("PopupFinTournoi"); }
     std::string lastAsked() {

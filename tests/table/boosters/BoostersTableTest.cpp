@@ -151,4 +151,56 @@ TEST(BoostersOnTheTable, JokerTurnsTheCardIntoTheJokerAndLocksIt) {
     EXPECT_FALSE(f.tree.paused);
 }
 
+// Taps that follow a pick while its use plays out (0.9 s for Freeze, the explosion for
+// Joker) spend nothing and change nothing: one pick is one use, on the first target.
+TEST(BoostersOnTheTable, APickIsOneUseOnTheFirstTarget) {
+    {
+        SCOPED_TRACE("Freeze");
+        TableFixture f;
+        f.openAndStart();
+        f.run(0.5);
+        ASSERT_TRUE(f.tap("Boosters/Freeze"));
+        ASSERT_TRUE(f.tap("Boosters/Player1"));
+        f.tap("Boosters/Player1");
+        f.tap("Boosters/Player3");
+        f.run(0.1);
+        f.tap("Boosters/Player3");
+        f.tap("Boosters/Joker");
+        f.tap("Boosters/Signal");
+        EXPECT_EQ(stock(f, "FreezeNumber"), 1);
+        EXPECT_EQ(stock(f, "SignalNumber"), 2);
+        f.run(1);
+        EXPECT_EQ(f.table().playerState(1), 0);
+        EXPECT_EQ(f.table().playerState(3), 1);
+        EXPECT_FALSE(f.tree.paused);
+        EXPECT_FALSE(f.node("Boosters/Player1")->visible());
+    }
+    {
+        SCOPED_TRACE("Joker");
+        TableFixture f;
+        f.openAndStart();
+        f.run(0.5);
+        const std::vector<std::string> before(f.jeu().cartes().begin(),
+                                              f.jeu().cartes().begin() + 4);
+        ASSERT_TRUE(f.tap("Boosters/Joker"));
+        ASSERT_TRUE(f.tap("Boosters/Card1"));
+        f.tap("Boosters/Card2");
+        f.run(0.1);
+        f.tap("Boosters/Card3");
+        f.tap("Boosters/Joker");
+        EXPECT_EQ(stock(f, "JokerNumber"), 1);
+        f.run(1.5);
+        const auto& cards = f.jeu().cartes();
+        EXPECT_EQ(cards[1], zibs::kJoker);
+        for (std::size_t k : {0u, 2u, 3u}) EXPECT_EQ(cards[k], before[k]) << k;
+        EXPECT_NE(f.as<engine::Sprite>("Sprite2")->frame(), zibs::kJokerFrame);
+        EXPECT_FALSE(f.tree.paused);
+        EXPECT_FALSE(f.node("Boosters/Card1")->visible());
+        // The pick mode over, the next pick is a use again.
+        ASSERT_TRUE(f.tap("Boosters/Joker"));
+        ASSERT_TRUE(f.tap("Boosters/Card0"));
+        EXPECT_EQ(stock(f, "JokerNumber"), 0);
+    }
+}
+
 }  // namespace

@@ -55,6 +55,22 @@ TEST_F(PreMatchScreenshot, Challenge) {
     screenshot("prematch-challenge-step-won");
 }
 
+// Both top bar counters of a challenge in progress, side by side, in each language.
+TEST_F(PreMatchScreenshot, ChallengeCountersInBothLanguages) {
+    set("AventureLevelMax", 10);
+    set("TournoiStep", 3);
+    set("TournoiCurrentScore", 7);
+    set("ChallengeScore1", List{5, 5, 2, 0, 0, 0});
+    set("ChallengeScore2", List{2, 4, 1, 0, 0, 0});
+    for (const char* langue : {"Francais", "English"}) {
+        config().langue = langue;
+        open(1);
+        screenshot(std::string("prematch-challenge-counters-") + langue);
+        tap("Button/BackButton");
+        screenshot(std::string("prematch-challenge-counters-step-") + langue);
+    }
+}
+
 TEST_F(PreMatchScreenshot, Training) {
     open(0);
     screenshot("prematch-training");

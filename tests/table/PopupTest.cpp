@@ -31,6 +31,7 @@
 #include "support/TempDataDir.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
+#include "table/PopupFinTournoi.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
 #include "table/ResultButton.h"
@@ -461,6 +462,24 @@ TEST_F(PopupFixture, LooksReadable) {
     for (int x = 300; x < 724 && !letters; ++x)
         for (int y = 160; y < 195 && !letters; ++y) letters = canvas.pixel(x, y).r < 120;
     EXPECT_TRUE(letters);
+}
+
+// The in-match menu may switch the language during the round: the result popup and the
+// end-of-challenge popup read in the language of the moment they open, buttons included.
+TEST_F(PopupFixture, PopupsOpenInTheLanguageOfTheMoment) {
+    open(1, 5);
+    config(tree.root()).langue = "English";
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 5);
+    for (auto [path, key] : {std::pair{"Popup/Control/Continuer2/Continuer", "PreMatchButton4"},
+                             {"Popup/Control/Retour/Label", "PreMatchButton1"},
+                             {"Popup/RecapButton/Label", "PopupMenuBouton1"},
+                             {"Popup/Column/Row/Toi", "GamePopupJoueur0"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(label(path), text(key));
+        EXPECT_NE(text(key), texts(tree.root()).text(key, "Francais"));
+    }
+    node<PopupFinTournoi>("PopupFinTournoi")->pop();
+    EXPECT_EQ(label("PopupFinTournoi/Continuer/Label"), text("PreMatchButton4"));
 }
 
 // The real table screen: the sign popup opens at 0-0, a call settles the round, the result

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@
 #include "support/TempDataDir.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
+#include "table/PopupFinTournoi.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
 #include "table/ResultButton.h"
@@ -461,6 +463,69 @@ TEST_F(PopupFixture, LooksReadable) {
     for (int x = 300; x < 724 && !letters; ++x)
         for (int y = 160; y < 195 && !letters; ++y) letters = canvas.pixel(x, y).r < 120;
     EXPECT_TRUE(letters);
+}
+
+// A won match rains confetti over the popup: behind the sentence that says so, never over
+// its letters.
+TEST_F(PopupFixture, ConfettiFallBehindTheWonSentence) {
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    };
+    SDL_Init(SDL_INIT_VIDEO);
+    for (const char* langue : {"Francais", "English"}) {
+        SCOPED_TRACE(langue);
+        config(tree.root()).langue = langue;
+        open(1, 5);
+        popup().pop(0, BubbleKind::Z, true, 5, 1, 5);
+        engine::Node* confetti = node("Popup/Confetti");
+        ASSERT_TRUE(confetti->visible());
+        engine::Canvas canvas(zibs::appInfo());
+        // The sentence's band, where the cores of its letters are dark on the pale panel. Even
+        // those are a shade short of opaque, so what lies behind them tints them a little.
+        auto band = [&canvas] {
+            std::vector<engine::Color> pixels;
+            for (int y = 146; y < 206; ++y)
+                for (int x = 162; x < 862; ++x) pixels.push_back(canvas.pixel(x, y));
+            return pixels;
+        };
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            run(0.25);
+            canvas.invalidate();
+            canvas.render(tree.root());
+            const auto with = band();
+            confetti->hide();
+            canvas.invalidate();
+            canvas.render(tree.root());
+            const auto without = band();
+            confetti->show();
+            int covered = 0;
+            for (std::size_t k = 0; k < with.size(); ++k)
+                if (without[k].r <= 80 && apart(with[k], without[k])) ++covered;
+            EXPECT_EQ(covered, 0);
+        }
+        canvas.render(tree.root());
+        EXPECT_TRUE(
+            canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-confetti-" + langue + ".png"));
+    }
+}
+
+// The in-match menu may switch the language during the round: the result popup and the
+// end-of-challenge popup read in the language of the moment they open, buttons included.
+TEST_F(PopupFixture, PopupsOpenInTheLanguageOfTheMoment) {
+    open(1, 5);
+    config(tree.root()).langue = "English";
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 5);
+    for (auto [path, key] : {std::pair{"Popup/Control/Continuer2/Continuer", "PreMatchButton4"},
+                             {"Popup/Control/Retour/Label", "PreMatchButton1"},
+                             {"Popup/RecapButton/Label", "PopupMenuBouton1"},
+                             {"Popup/Column/Row/Toi", "GamePopupJoueur0"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(label(path), text(key));
+        EXPECT_NE(text(key), texts(tree.root()).text(key, "Francais"));
+    }
+    node<PopupFinTournoi>("PopupFinTournoi")->pop();
+    EXPECT_EQ(label("PopupFinTournoi/Continuer/Label"), text("PreMatchButton4"));
 }
 
 // The real table screen: the sign popup opens at 0-0, a call settles the round, the result

@@ -2,29 +2,29 @@
 
 #include <string>
 
-#include "engine/Control.h"
 #include "engine/Require.h"
+#include "table/TopCounters.h"
 
 namespace zibs {
 
 // The bar at the top of the main menu, the pre-match screen and the table: the lives
 // button and the two counters, `Etoile` (adventure stars) and `Etoile2` (challenge points).
 // The screens decide what the counters show; the bar only offers the operations.
-class TopMenu : public engine::Control {
+class TopMenu : public TopCounters {
   public:
-    TopMenu() : Control("TopMenu") {}
+    TopMenu() : TopCounters("TopMenu") {}
 
-    void HideEtoile();
-    void HideEtoile2();
+    void HideEtoile() override;
+    void HideEtoile2() override;
     void ShowEtoile();
     void ShowEtoile2();
     // A counter shows a whole number, or "-" when there is no score.
-    void SetValueEtoile(int value);
+    void SetValueEtoile(int value) override;
     void SetValueEtoile(const std::string& value);
-    void SetValueEtoile2(int value);
+    void SetValueEtoile2(int value) override;
     void SetValueEtoile2(const std::string& value);
     // The number a counter shows; "-" reads as 0.
-    int GetValueEtoile() const;
+    int GetValueEtoile() const override;
     int GetValueEtoile2() const;
 
     // The number a counter text stands for: "-" and "" are 0; any other text that is not a

@@ -13,6 +13,11 @@ constexpr double kPoseHold = 0.5;
 
 }  // namespace
 
+void OpponentController::ready() {
+    AnimationPlayer::ready();
+    if (start_) start_(*this);
+}
+
 void OpponentController::begin(int pair, std::unique_ptr<PlayerTable> table,
                                std::unique_ptr<SeatLook> look) {
     CurrentStep = pair;

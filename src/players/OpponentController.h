@@ -5,6 +5,7 @@
 // the same on both opponent seats; the seat description says what differs. The node
 // belongs to the screen's tree; it owns its table view and its figure's look.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,12 @@ class OpponentController : public engine::AnimationPlayer {
     // Starts the chain of steps at once, against pair `pair`.
     void begin(int pair, std::unique_ptr<PlayerTable> table, std::unique_ptr<SeatLook> look);
 
+    // How the controller starts once its screen is built: the screen that makes it gives it
+    // its view of the table and its seat's look. Without one it waits for begin().
+    using Start = std::function<void(OpponentController&)>;
+    void startWith(Start start) { start_ = std::move(start); }
+    void ready() override;
+
     // One behaviour step; it ends by starting the next one.
     engine::Task Mvt();
 
@@ -46,6 +53,7 @@ class OpponentController : public engine::AnimationPlayer {
     int whole(int from, int below);
 
     OpponentSeat seat_;
+    Start start_;
     std::unique_ptr<PlayerTable> table_;
     std::unique_ptr<SeatLook> look_;
 };

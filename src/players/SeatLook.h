@@ -1,14 +1,6 @@
 #pragma once
 
-#include <memory>
-
-namespace engine {
-class AnimationPlayer;
-}
-
 namespace zibs {
-
-class GameTable;
 
 // What a computer seat's figure does when its controller says so: take one of its poses
 // and play one of its signs. A look knows its figure's nodes, its head-frame order and its
@@ -30,9 +22,5 @@ class SeatLook {
     // and plays it from its start. False when this pair and pose play nothing.
     virtual bool playSign(int n, int rando) = 0;
 };
-
-// The look of seat 1, 2 or 3 of the match table for the table's pair, whose sign
-// animations `Signe1` to `Signe4` live on `signs`.
-std::unique_ptr<SeatLook> makeTableLook(GameTable& table, int seat, engine::AnimationPlayer& signs);
 
 }  // namespace zibs

@@ -10,8 +10,6 @@ namespace zibs {
 class SignesJoueur1 : public OpponentController {
   public:
     SignesJoueur1() : OpponentController("SignesJoueur1", kLeftOpponent) {}
-
-    void ready() override;
 };
 
 }  // namespace zibs

@@ -1,7 +1,6 @@
 #include "players/SignesJoueur2.h"
 
 #include "engine/SceneTree.h"
-#include "players/MatchPlayerTable.h"
 #include "players/PartnerRules.h"
 
 namespace zibs {
@@ -14,7 +13,7 @@ constexpr double kPoseHold = 0.5;
 
 void SignesJoueur2::ready() {
     AnimationPlayer::ready();
-    startOnMatchTable(*this);
+    if (start_) start_(*this);
 }
 
 void SignesJoueur2::begin(std::unique_ptr<PlayerTable> table, std::unique_ptr<SeatLook> look) {
@@ -64,7 +63,8 @@ engine::Task SignesJoueur2::MvtPartner() {
     if (speaker != 0) CZ = true;
     // Read once the profile is applied; a table that never applies one paces like its default.
     co_await pace(terms.VitesseCZAdverse ? *terms.VitesseCZAdverse : whole(2, 4));
-    if (speaker != 0) {
+    // A screen that moved on meanwhile may have cleared the catch: only a standing one calls.
+    if (speaker != 0 && CZ) {
         t.bulle(speaker, BubbleKind::CZ);
         co_await pace(0);
     }

@@ -4,6 +4,7 @@
 // side's sign when the partner holds four of a kind, and lets a watching opponent catch
 // it. Part of the table screen's tree; it owns its table view and the partner's look.
 
+#include <functional>
 #include <memory>
 
 #include "engine/AnimationPlayer.h"
@@ -27,6 +28,11 @@ class SignesJoueur2 : public engine::AnimationPlayer {
     // Starts the chain of steps at once.
     void begin(std::unique_ptr<PlayerTable> table, std::unique_ptr<SeatLook> look);
 
+    // How the controller starts once its screen is built: the screen that makes it gives it
+    // its view of the table and the partner's look. Without one it waits for begin().
+    using Start = std::function<void(SignesJoueur2&)>;
+    void startWith(Start start) { start_ = std::move(start); }
+
     // One step; it ends by starting the next one, except in the afraid pose.
     engine::Task MvtPartner();
 
@@ -40,6 +46,7 @@ class SignesJoueur2 : public engine::AnimationPlayer {
 
     std::unique_ptr<PlayerTable> table_;
     std::unique_ptr<SeatLook> look_;
+    Start start_;
 };
 
 }  // namespace zibs

@@ -10,8 +10,6 @@ namespace zibs {
 class SignesJoueur3 : public OpponentController {
   public:
     SignesJoueur3() : OpponentController("SignesJoueur3", kRightOpponent) {}
-
-    void ready() override;
 };
 
 }  // namespace zibs

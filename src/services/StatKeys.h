@@ -3,9 +3,22 @@
 // The statistics keys of the save record, without their track prefix: the Normal track's
 // key is "F" followed by the name, the Expert track's the name alone. Written only at game
 // events, so a fresh record holds none of them.
+#include <string>
 #include <string_view>
 
+namespace zibs {
+
+// The two difficulty tracks keep statistics of their own.
+enum class Track { Normal, Expert };
+
+}  // namespace zibs
+
 namespace zibs::stats {
+
+// The key of a statistic on a track: Normal's carries the prefix "F".
+inline std::string key(Track track, std::string_view name) {
+    return (track == Track::Normal ? "F" : "") + std::string(name);
+}
 
 inline constexpr std::string_view Success = "Success";
 inline constexpr std::string_view Partie1 = "Partie1";

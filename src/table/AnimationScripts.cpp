@@ -9,12 +9,27 @@
 #include "table/CardsToMiddle.h"
 #include "table/CardsToSide.h"
 #include "table/ExplosionMode.h"
+#include "table/MatchPlayerTable.h"
 #include "table/MovingButtons.h"
 #include "table/Player.h"
 #include "table/Sprite16.h"
 #include "table/Sprite17.h"
 
 namespace zibs {
+
+namespace {
+
+// The computer seats of this screen play on the match table's view and figures.
+template <class Controller>
+void registerMatchSeat(engine::SceneLoader& loader, const char* script) {
+    loader.registerScript(script, [] {
+        auto seat = std::make_unique<Controller>();
+        seat->startWith([](auto& self) { startOnMatchTable(self); });
+        return seat;
+    });
+}
+
+}  // namespace
 
 void registerAnimationScripts(engine::SceneLoader& loader) {
     loader.registerScript<Animations>("Animations");
@@ -27,9 +42,9 @@ void registerAnimationScripts(engine::SceneLoader& loader) {
     loader.registerScript<Sprite17>("Sprite17");
     loader.registerScript<ExplosionMode>("ExplosionMode");
     loader.registerScript<MovingButtons>("MovingButtons");
-    loader.registerScript<SignesJoueur1>("SignesJoueur1");
-    loader.registerScript<SignesJoueur2>("SignesJoueur2");
-    loader.registerScript<SignesJoueur3>("SignesJoueur3");
+    registerMatchSeat<SignesJoueur1>(loader, "SignesJoueur1");
+    registerMatchSeat<SignesJoueur2>(loader, "SignesJoueur2");
+    registerMatchSeat<SignesJoueur3>(loader, "SignesJoueur3");
 }
 
 }  // namespace zibs

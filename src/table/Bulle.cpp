@@ -7,7 +7,6 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/achievements/Statistics.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -16,6 +15,7 @@
 #include "table/Popup.h"
 #include "table/rules/CallPoints.h"
 #include "table/rules/MatchRecords.h"
+#include "table/rules/Statistics.h"
 
 namespace zibs {
 

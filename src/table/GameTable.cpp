@@ -6,7 +6,6 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/TopMenu.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
@@ -20,6 +19,7 @@
 #include "table/StartNext.h"
 #include "table/TableCards.h"
 #include "table/TableMode.h"
+#include "table/TopCounters.h"
 
 namespace zibs {
 
@@ -95,7 +95,7 @@ void GameTable::para(int pair) {
 }
 
 void GameTable::topBarCounters() {
-    TopMenu& top = *nodes_.topMenu;
+    TopCounters& top = *nodes_.topMenu;
     switch (mode()) {
         case GameMode::Training:
             top.HideEtoile();

@@ -9,8 +9,6 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/TopMenu.h"
-#include "menus/recaps/RecapScore.h"
 #include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -20,6 +18,8 @@
 #include "table/Jeu.h"
 #include "table/PopupFinTournoi.h"
 #include "table/PopupVieLink.h"
+#include "table/RecapPopup.h"
+#include "table/TopCounters.h"
 #include "table/Zabs.h"
 #include "table/rules/Cards.h"
 #include "table/rules/ChallengeScore.h"
@@ -95,7 +95,7 @@ std::string Popup::text(const std::string& key) const {
 void Popup::findParts() {
     using engine::require;
     Parts& p = parts_;
-    p.topMenu = &require<TopMenu>(*this, "../TopMenu");
+    p.topMenu = &require<TopCounters>(*this, "../TopMenu");
     p.jeu = &require<Jeu>(*this, "../Jeu");
     p.sign = &require<Zabs>(*this, "../FaireSigne");
     p.partner = &require<SignesJoueur2>(*this, "../Animations/SignesJoueur2");
@@ -106,7 +106,7 @@ void Popup::findParts() {
     p.back = &require<engine::Node>(*this, "Control/Retour");
     p.badge = &require<engine::Node>(*this, "Etoile");
     p.confetti = &require<engine::Node>(*this, "Confetti");
-    p.recap = &require<RecapScore>(*this, "../PopupRecap");
+    p.recap = &require<RecapPopup>(*this, "../PopupRecap");
     p.end = &require<PopupFinTournoi>(*this, "../PopupFinTournoi");
     const char* columns[] = {"Toi", "Face", "Gauche", "Droite"};
     for (std::size_t i = 0; i < p.columns.size(); ++i)

@@ -19,9 +19,9 @@ namespace zibs {
 class Etoile;
 class Jeu;
 class PopupFinTournoi;
-class RecapScore;
+class RecapPopup;
 class SignesJoueur2;
-class TopMenu;
+class TopCounters;
 class Zabs;
 
 // The round result popup: what happened, the match score with both sides' faces, the
@@ -97,7 +97,7 @@ class Popup : public engine::Popup {
 
     // What the popup fills in and what it reads around it, found once.
     struct Parts {
-        TopMenu* topMenu = nullptr;
+        TopCounters* topMenu = nullptr;
         Jeu* jeu = nullptr;
         Zabs* sign = nullptr;
         SignesJoueur2* partner = nullptr;
@@ -108,7 +108,7 @@ class Popup : public engine::Popup {
         engine::Node* back = nullptr;
         engine::Node* badge = nullptr;
         engine::Node* confetti = nullptr;
-        RecapScore* recap = nullptr;
+        RecapPopup* recap = nullptr;
         PopupFinTournoi* end = nullptr;
         std::array<engine::Label*, 4> columns{};
         engine::Sprite* scoreNous = nullptr;

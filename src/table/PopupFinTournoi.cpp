@@ -7,13 +7,13 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/recaps/RecapLadder.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/SaveKeys.h"
 #include "services/Services.h"
 #include "table/Popup.h"
 #include "table/PopupVieLink.h"
+#include "table/RecapLadder.h"
 
 namespace zibs {
 

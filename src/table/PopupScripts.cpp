@@ -1,7 +1,6 @@
 #include "table/PopupScripts.h"
 
 #include "engine/SceneLoader.h"
-#include "menus/TopMenu.h"
 #include "table/Continuer.h"
 #include "table/Continuer2.h"
 #include "table/Etoile.h"
@@ -20,7 +19,6 @@ void registerPopupScripts(engine::SceneLoader& loader) {
     loader.registerScript<Etoile>("Etoile");
     loader.registerScript<PopupSigne>("PopupSigne");
     loader.registerScript<Continuer>("Continuer");
-    loader.registerScript<TopMenu>("TopMenu");
 }
 
 }  // namespace zibs

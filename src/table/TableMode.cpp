@@ -5,12 +5,12 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/messages/Message.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "table/Animations.h"
 #include "table/Chrono.h"
 #include "table/GameTable.h"
+#include "table/LessonPopup.h"
 #include "table/Sprite16.h"
 #include "table/Sprite17.h"
 #include "table/Zabs.h"
@@ -55,7 +55,7 @@ void tutorialLevel(GameTable& t) {
     else
         hideAll({n.zibs, n.doubleZibs, n.faireSigne});
     // Each tutorial level opens on its lesson, every time.
-    if (auto* lesson = t.findAs<Message>("Message"))
+    if (auto* lesson = t.findAs<LessonPopup>("Message"))
         lesson->pop(message);
     else
         engine::console("the table has no information message " + std::to_string(message));

@@ -7,7 +7,6 @@
 #include "engine/Label.h"
 #include "engine/Require.h"
 #include "engine/Sprite.h"
-#include "menus/TopMenu.h"
 #include "players/SignesJoueur2.h"
 #include "table/Animations.h"
 #include "table/Bulle.h"
@@ -19,6 +18,7 @@
 #include "table/PopupSigne.h"
 #include "table/Sprite16.h"
 #include "table/StartNext.h"
+#include "table/TopCounters.h"
 #include "table/Zabs.h"
 
 namespace zibs {
@@ -34,7 +34,7 @@ void TableNodes::find(GameTable& t) {
     bulle = &require<Bulle>(t, "Bulle");
     popup = &require<Popup>(t, "Popup");
     popupSigne = &require<PopupSigne>(t, "PopupSigne");
-    topMenu = &require<TopMenu>(t, "TopMenu");
+    topMenu = &require<TopCounters>(t, "TopMenu");
     sprite16 = &require<Sprite16>(t, "Sprite16");
     animations = &require<Animations>(t, "Animations");
     dealing = &require<CardsDealing>(t, "Animations/CardsDealing");

@@ -25,7 +25,7 @@ class SignesJoueur2;
 class PopupSigne;
 class Sprite16;
 class StartNext;
-class TopMenu;
+class TopCounters;
 class Zabs;
 
 // The nodes of the table screen that its components reach, found once when the screen is
@@ -40,7 +40,7 @@ struct TableNodes {
     Bulle* bulle = nullptr;
     Popup* popup = nullptr;
     PopupSigne* popupSigne = nullptr;
-    TopMenu* topMenu = nullptr;
+    TopCounters* topMenu = nullptr;
     Sprite16* sprite16 = nullptr;
 
     Animations* animations = nullptr;

@@ -3,12 +3,12 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/achievements/Statistics.h"
 #include "services/Services.h"
 #include "table/Bulle.h"
 #include "table/Calls.h"
 #include "table/GameTable.h"
 #include "table/Jeu.h"
+#include "table/rules/Statistics.h"
 
 namespace zibs {
 

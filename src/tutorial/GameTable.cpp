@@ -77,13 +77,17 @@ void GameTable::playCue(const std::string& cue) {
     nodes_.audio->play(cue);
 }
 
+// The hint and the well-done banner share one player: the newer cuts the older short before
+// its own end could hide it, so the older is hidden here and only one is ever shown.
 void GameTable::hint(const std::string& key, double speed) {
+    engine::require<engine::Node>(*this, "PopupTuto3").hide();
     nodes_.hintLabel->text = text(key);
     nodes_.pop->playbackSpeed = speed;
     nodes_.pop->play("Pop");
 }
 
 void GameTable::wellDone() {
+    engine::require<engine::Node>(*this, "PopupTuto2").hide();
     nodes_.pop->play("Pop2");
 }
 

@@ -1,7 +1,9 @@
 #include "tutorial/TutorialPlayerTable.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -20,11 +22,15 @@ namespace {
 // calls always come 2 to 5 s after a real sign, 15 times in 20.
 constexpr double kPartnerWait = 4;
 constexpr int kOwnPartnerCalls = 75;
+// The opponents' pose draw runs over all three poses, 1 to 3, at every step: facing the
+// human is as likely as the turned pose, which the lesson of the sign needs.
+constexpr int kPoseDrawBound = 4;
 
 }  // namespace
 
 PlayerTerms TutorialPlayerTable::terms() const {
     PlayerTerms t;
+    t.LookAtMe = kPoseDrawBound;
     t.ProbaPartnerReussiCZ = 0;
     t.ProbaZibsQuandSigneAdverse = kOwnPartnerCalls;
     t.AfraidPartner = false;
@@ -37,9 +43,12 @@ int TutorialPlayerTable::seatState(int seat) const {
 }
 
 // The partner never signs in the last lesson: its flag is cleared whenever its step asks.
+// Before the round's Start it shows no sign, so it has no sign an opponent could catch.
 bool TutorialPlayerTable::holdsFour(int seat) const {
-    if (!opponents_ && seat == 2 && root_.TutoStep == 10) root_.Player2Zibs = false;
-    return root_.zibsFlag(seat);
+    if (opponents_ || seat != 2) return root_.zibsFlag(seat);
+    signStep_ = root_.TutoStep;
+    if (root_.TutoStep == 10) root_.Player2Zibs = false;
+    return root_.Player2Zibs && compt() > 0;
 }
 
 int TutorialPlayerTable::compt() const {
@@ -47,6 +56,7 @@ int TutorialPlayerTable::compt() const {
 }
 
 int TutorialPlayerTable::difficulte() const {
+    signStep_ = root_.TutoStep;
     const auto& level = root_.nodes().popupTuto->level;
     return root_.TutoStep == 10 && level == 2 ? 2 : 1;
 }
@@ -67,6 +77,11 @@ int TutorialPlayerTable::headPose(int seat) const {
 }
 
 void TutorialPlayerTable::bulle(int speaker, BubbleKind kind) {
+    if (signStep_ != root_.TutoStep) {
+        engine::console("seat " + std::to_string(speaker) + " drops a call from step " +
+                        std::to_string(signStep_) + ": the lesson has moved on");
+        return;
+    }
     root_.nodes().bulle->bulle(speaker, kind, true, true);
 }
 

@@ -29,12 +29,17 @@ class TutorialPlayerTable : public PlayerTable {
     int signe() const override;
     int adventureLevel() const override { return 0; }
     int headPose(int seat) const override;
+    // A call answers a sign chosen in the step it is made in: one whose wait outlasted its
+    // step (a popup paused the table and the lesson moved on) is dropped.
     void bulle(int speaker, BubbleKind kind) override;
     void lockPartnerPose() override {}
 
   private:
     GameTable& root_;
     bool opponents_;
+    // The step in which the controller last chose its sign; its steps read the level (the
+    // opponents) or the partner's flag (the partner) when they choose.
+    mutable int signStep_ = 0;
 };
 
 }  // namespace zibs::tuto

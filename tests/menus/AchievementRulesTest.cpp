@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "menus/achievements/AchievementRules.h"
-#include "menus/achievements/Statistics.h"
 #include "services/Progress.h"
 #include "support/MenuFixture.h"
+#include "table/rules/Statistics.h"
 
 // The achievements' conditions and texts, and the statistics the table moves for them.
 namespace zibs {

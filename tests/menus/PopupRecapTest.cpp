@@ -12,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/TopMenu.h"
 #include "menus/recaps/RecapScripts.h"
 #include "services/App.h"
 #include "services/ConfigManager.h"
@@ -31,6 +32,7 @@ class PreMatchRecap : public ::testing::Test {
     PreMatchRecap() {
         installServices(tree);
         registerPopupScripts(loader);
+        loader.registerScript<TopMenu>("TopMenu");
         registerRecapScripts(loader);
         tree.setSceneFactory([this](const std::string&) {
             return loader.build(nlohmann::json::parse(R"({

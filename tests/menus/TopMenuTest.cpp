@@ -26,6 +26,7 @@ class TopMenuFixture : public ::testing::Test {
     TopMenuFixture() {
         installServices(tree);
         registerPopupScripts(loader);
+        loader.registerScript<TopMenu>("TopMenu");
     }
 
     TopMenu& open(const std::string& rootName, bool withLives = false) {

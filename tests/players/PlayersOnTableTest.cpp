@@ -10,13 +10,14 @@
 #include "engine/Canvas.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "players/MatchPlayerTable.h"
 #include "players/SignesJoueur1.h"
 #include "players/SignesJoueur2.h"
 #include "players/SignesJoueur3.h"
 #include "services/App.h"
 #include "support/TableFixture.h"
 #include "table/Bulle.h"
+#include "table/MatchPlayerTable.h"
+#include "table/TableLook.h"
 
 using namespace zibs;
 

@@ -12,6 +12,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "menus/TopMenu.h"
 #include "menus/recaps/RecapScripts.h"
 #include "players/SignesJoueur2.h"
 #include "services/App.h"
@@ -47,6 +48,7 @@ class PopupFixture : public ::testing::Test {
     PopupFixture() {
         installServices(tree);
         registerPopupScripts(loader);
+        loader.registerScript<TopMenu>("TopMenu");
         registerRecapScripts(loader);
         loader.registerScript<QuietTable>("QuietTable");
         loader.registerScript<QuietPartner>("QuietPartner");

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Control.h"
 #include "engine/Sprite.h"
 #include "services/Progress.h"
 #include "support/TutorialFixture.h"
@@ -237,4 +238,70 @@ TEST(TutorialHints, RightCounterCallDrawsTheirSignInMemoryOnly) {
     EXPECT_EQ(saved(), before) << "nothing on this screen saves the new sign";
     f.run(2.1);
     EXPECT_EQ(f.step(), 11);
+}
+
+namespace {
+
+struct Box {
+    double x0, y0, x1, y1;
+    bool meets(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// A popup at its largest: the pop animation overshoots its size by 5 %.
+Box popupBox(TutorialFixture& f, const std::string& path) {
+    auto* c = f.as<engine::Control>(path);
+    return {c->position.x, c->position.y, c->position.x + c->size.x * 1.05,
+            c->position.y + c->size.y * 1.05};
+}
+
+// A card where it lies, its frame size read from the card sheet's picture header.
+Box cardBox(TutorialFixture& f, const std::string& path) {
+    auto* s = f.as<engine::Sprite>(path);
+    std::ifstream png(std::string(ZIBS_ASSET_DIR "/") + s->texture, std::ios::binary);
+    unsigned char h[24] = {};
+    png.read(reinterpret_cast<char*>(h), sizeof h);
+    auto word = [&](int at) {
+        return double(h[at] << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3]);
+    };
+    const double w = word(16) / s->hframes * s->scale.x / 2;
+    const double t = word(20) / s->vframes * s->scale.y / 2;
+    return {s->position.x - w, s->position.y - t, s->position.x + w, s->position.y + t};
+}
+
+}  // namespace
+
+TEST(TutorialHints, HintAndBannerStayClearOfTheCardsAndOfEachOther) {
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    f.dealt();
+    startRound(f);
+    const Box hint = popupBox(f, "PopupTuto2"), banner = popupBox(f, "PopupTuto3");
+    EXPECT_FALSE(hint.meets(banner));
+    for (int i : {0, 1, 2, 3, 16, 17, 18, 19}) {
+        const std::string card = "Sprite" + std::to_string(i);
+        ASSERT_TRUE(f.shown(card)) << card;
+        EXPECT_FALSE(hint.meets(cardBox(f, card))) << card;
+        EXPECT_FALSE(banner.meets(cardBox(f, card))) << card;
+    }
+}
+
+// Both share one player, so the newer one cuts the older short before its end hides it.
+TEST(TutorialHints, HintAndBannerNeverShowTogetherAndEachEndsInTime) {
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    f.dealt();
+    f.table().hint("TutoMiniPop2");
+    f.run(1);
+    f.table().wellDone();
+    f.run(0.1);
+    EXPECT_FALSE(f.shown("PopupTuto2"));
+    EXPECT_TRUE(f.shown("PopupTuto3"));
+    f.table().hint("TutoMiniPop1");
+    f.run(0.1);
+    EXPECT_FALSE(f.shown("PopupTuto3"));
+    f.run(4);
+    EXPECT_FALSE(f.shown("PopupTuto2"));
+    EXPECT_FALSE(f.shown("PopupTuto3"));
 }

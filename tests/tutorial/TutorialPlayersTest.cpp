@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/AnimationPlayer.h"
 #include "engine/AudioPlayer.h"
 #include "engine/Sprite.h"
+#include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
+#include "services/Progress.h"
 #include "support/TutorialFixture.h"
 #include "tutorial/TutorialPlayerTable.h"
 
@@ -11,14 +15,17 @@ using namespace zibs;
 
 namespace {
 
-// Runs `seconds` of play and counts the steps in which a seat's sign animation started.
-int signsShown(TutorialFixture& f, const std::string& controller, double seconds) {
+// Runs `seconds` of play and counts the steps in which a seat's sign animation started,
+// leaving out the sign `except` names.
+int signsShown(TutorialFixture& f, const std::string& controller, double seconds,
+               const std::string& except = "") {
     auto* c = f.as<engine::AnimationPlayer>("Animations/" + controller);
     int shown = 0;
     bool was = false;
     for (double t = 0; t < seconds; t += 0.05) {
         f.tree.advance(0.05);
-        const bool now = c->isPlaying() && c->currentAnimation().rfind("Signe", 0) == 0;
+        const std::string& a = c->currentAnimation();
+        const bool now = c->isPlaying() && a.rfind("Signe", 0) == 0 && a != except;
         if (now && !was) ++shown;
         was = now;
     }
@@ -43,8 +50,12 @@ void lastLesson(TutorialFixture& f, int level) {
 TEST(TutorialPlayers, LastLessonOpponentsSignByTheChosenLevel) {
     TutorialFixture normal;
     lastLesson(normal, 1);
-    EXPECT_EQ(signsShown(normal, "SignesJoueur1", 60) + signsShown(normal, "SignesJoueur3", 60), 0)
-        << "at Normal they sign only with four of a kind";
+    // An opponent that gathers four of a kind in the exchanges may show the real sign.
+    const std::string real = "Signe" + std::to_string(Progress(normal.data()).opponentsSign());
+    EXPECT_EQ(signsShown(normal, "SignesJoueur1", 60, real) +
+                  signsShown(normal, "SignesJoueur3", 60, real),
+              0)
+        << "at Normal they make no false sign";
     TutorialFixture expert;
     lastLesson(expert, 2);
     EXPECT_GT(signsShown(expert, "SignesJoueur1", 90), 0) << "at Expert they make false signs";
@@ -68,6 +79,82 @@ TEST(TutorialPlayers, NoSignBeforeTheFirstStartAndThePartnerSignsWithTheFlag) {
     f.tap("Start Next");
     f.table().Player2Zibs = true;
     EXPECT_GT(signsShown(f, "SignesJoueur2", 30), 0);
+}
+
+TEST(TutorialPlayers, OpponentsTakeAllThreePosesWhileTheLessonRuns) {
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 2);
+    std::set<int> seen[2];
+    for (double t = 0; t < 60; t += 0.05) {
+        f.tree.advance(0.05);
+        seen[0].insert(f.as<engine::Sprite>("Scene/Player1/Head")->frame());
+        seen[1].insert(f.as<engine::Sprite>("Scene/Player3/Head")->frame());
+    }
+    // Facing the human (frame 0) is what lets an opponent catch the human's sign at step 4.
+    for (const auto& frames : seen) EXPECT_EQ(frames, (std::set<int>{0, 1, 2}));
+}
+
+// The partner's counter call, at the end of its wait, is made only while the catch still
+// stands: a step exit that cleared it meanwhile silences the call.
+TEST(TutorialPlayers, PartnerCallsACatchOnlyIfItStillStandsAfterItsWait) {
+    TutorialFixture f;
+    f.jumpTo(7);
+    f.tap("Start Next");
+    f.table().Player2Zibs = true;
+    auto* partner = f.as<SignesJoueur2>("Animations/SignesJoueur2");
+    for (double t = 0; t < 180 && !partner->CZ; t += 0.05) f.tree.advance(0.05);
+    ASSERT_TRUE(partner->CZ) << "no opponent ever caught the partner's sign";
+    partner->CZ = false;
+    bool bubble = false;
+    for (double t = 0; t < 7; t += 0.05) {
+        f.tree.advance(0.05);
+        bubble = bubble || f.shown("Bulle");
+    }
+    EXPECT_FALSE(bubble);
+    EXPECT_EQ(f.step(), 7);
+}
+
+TEST(TutorialPlayers, NoCatchBeforeStartEvenWithThePartnersFlag) {
+    TutorialFixture f;
+    f.jumpTo(7);
+    f.table().Player2Zibs = true;
+    f.run(60);
+    EXPECT_FALSE(f.as<SignesJoueur2>("Animations/SignesJoueur2")->CZ);
+    EXPECT_EQ(f.step(), 7);
+    EXPECT_FALSE(f.shown("PopupTuto2")) << f.hint();
+}
+
+// A call whose wait outlasted the step of its sign (a right call at step 7 took the lesson
+// through the paused steps 8 and 9) never reaches the last lesson.
+TEST(TutorialPlayers, ACallIsAnsweredOnlyInTheStepOfItsSign) {
+    struct Case {
+        bool opponents;
+        int speaker;
+        BubbleKind kind;
+    };
+    for (const Case& c : {Case{true, 3, BubbleKind::Z}, Case{false, 1, BubbleKind::CZ}}) {
+        TutorialFixture f;
+        f.jumpTo(7);
+        tuto::TutorialPlayerTable view(f.table(), c.opponents);
+        // Each controller reads these when it chooses its sign.
+        const auto chooseSign = [&] {
+            if (c.opponents)
+                view.difficulte();
+            else
+                view.holdsFour(2);
+        };
+        chooseSign();
+        f.table().TutoStep = 10;
+        view.bulle(c.speaker, c.kind);
+        f.run(3);
+        EXPECT_FALSE(f.shown("Bulle")) << c.opponents;
+        EXPECT_EQ(f.step(), 10) << c.opponents;
+        chooseSign();
+        view.bulle(c.speaker, c.kind);
+        EXPECT_TRUE(f.shown("Bulle")) << "a call of the step itself goes on, " << c.opponents;
+    }
 }
 
 TEST(TutorialPlayers, OpponentHeadFramesReadInTheLessonsOrder) {

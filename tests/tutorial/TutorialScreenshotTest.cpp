@@ -2,6 +2,7 @@
 
 #include "engine/Sprite.h"
 #include "support/MenuFixture.h"
+#include "support/TableFixture.h"
 #include "support/TutorialFixture.h"
 #include "tutorial/Bulle.h"
 
@@ -53,4 +54,68 @@ TEST(TutorialScreenshot, FirstPopupHintSignLessonAndLastPage) {
     h.run(0.2);
     MenuFixture::screenshot("tutorial-last-page", h.tree);
     EXPECT_TRUE(h.shown("PopupTuto"));
+}
+
+// Every hint and the well-done banner over a dealt table, in both languages.
+TEST(TutorialScreenshot, HintsAndBannerInBothLanguages) {
+    const char* hints[] = {"TutoMiniPop1", "TutoMiniPop2", "TutoMiniPop3", "TutoMiniPop4",
+                           "TutoMiniPop5", "TutoMiniPop6", "TutoMiniPop7", "TutoMiniPop8"};
+    for (const char* langue : {"Francais", "English"}) {
+        TutorialFixture f;
+        f.config().langue = langue;
+        f.open();
+        f.readToEnd();
+        f.dealt();
+        f.tap("Start Next");
+        ASSERT_TRUE(f.waitForNext());
+        const std::string lang = langue[0] == 'E' ? "en" : "fr";
+        for (const char* key : hints) {
+            f.table().hint(key);
+            f.run(0.4);
+            MenuFixture::screenshot("tutorial-" + lang + "-" + key, f.tree);
+            EXPECT_EQ(f.hint(), f.textOf(key));
+        }
+        f.table().wellDone();
+        f.run(0.4);
+        MenuFixture::screenshot("tutorial-" + lang + "-well-done-after-hint", f.tree);
+        f.run(4);
+        f.table().wellDone();
+        f.run(0.4);
+        MenuFixture::screenshot("tutorial-" + lang + "-well-done", f.tree);
+    }
+}
+
+// The lesson's table stands in the classic match table's room, not before a black wall.
+TEST(TutorialScreenshot, TableStandsInTheMatchTablesRoom) {
+    TableFixture match;
+    match.open();
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    f.dealt();
+    MenuFixture::screenshot("tutorial-table", f.tree);
+    auto* room = match.as<engine::Sprite>("Scene/Fond");
+    auto* fond = f.as<engine::Sprite>("Scene/Fond");
+    EXPECT_FALSE(fond->texture.empty());
+    EXPECT_EQ(fond->texture, room->texture);
+    EXPECT_EQ(fond->position.x, room->position.x);
+    EXPECT_EQ(fond->position.y, room->position.y);
+    EXPECT_EQ(fond->scale.x, room->scale.x);
+    EXPECT_EQ(fond->scale.y, room->scale.y);
+}
+
+// A caught sign: the catching opponent's bubble and the hint side by side, in both languages.
+TEST(TutorialScreenshot, CaughtSignBubbleBesideItsHint) {
+    for (const char* langue : {"Francais", "English"}) {
+        for (int seat : {1, 3}) {
+            TutorialFixture f;
+            f.config().langue = langue;
+            f.jumpTo(4);
+            f.as<tuto::Bulle>("Bulle")->bulle(seat, BubbleKind::CZ, true, true);
+            f.run(0.4);
+            MenuFixture::screenshot(
+                std::string("tutorial-caught-") + langue + "-" + std::to_string(seat), f.tree);
+            EXPECT_EQ(f.hint(), f.textOf("TutoMiniPop3"));
+        }
+    }
 }

@@ -130,8 +130,8 @@ void addTutorialArt(std::vector<Job>& jobs) {
     jobs.push_back({"TutoFlecheGauche.png", 90, 90, paintLeftArrow});
     jobs.push_back({"TutoBouton.png", 200, 76, button(0x2f8ae0)});
     jobs.push_back({"TutoQuitter.png", 200, 64, button(0xe0343a)});
-    jobs.push_back({"PopupTuto2.png", 500, 220, paintHintNote});
-    jobs.push_back({"PopupTuto3.png", 300, 120, paintRibbon});
+    jobs.push_back({"PopupTuto2.png", 500, 132, paintHintNote});
+    jobs.push_back({"PopupTuto3.png", 240, 96, paintRibbon});
     jobs.push_back({"MenuTuto.png", 64, 64, paintLessonButton});
     jobs.push_back({"TutoEux0.png", 120, 120, paintFaceWithoutFeatures});
     jobs.push_back({"TutoBoucheEux.png", 3 * 40, 24, paintMouths});

@@ -80,10 +80,6 @@ bool exists(int n) {
     return n >= 1 && n <= kFlagCount && n != 15;
 }
 
-std::string key(Track track, std::string_view name) {
-    return (track == Track::Normal ? "F" : "") + std::string(name);
-}
-
 std::string flagsKey(Track track) {
     return key(track, stats::Success);
 }

@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "services/StatKeys.h"
+
 namespace zibs {
 
 class GameDataManager;
-
-enum class Track { Normal, Expert };
 
 namespace achievements {
 
@@ -22,7 +22,7 @@ std::vector<int> numbers();
 bool exists(int n);
 
 // The key of a statistic on a track: Normal's carries the prefix "F".
-std::string key(Track track, std::string_view name);
+using stats::key;
 // "FSuccess" or "Success".
 std::string flagsKey(Track track);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Advert.h"
 #include "engine/SceneLoader.h"
+#include "menus/TopMenu.h"
 #include "menus/intro/Intro.h"
 #include "menus/lives/PopupVie.h"
 #include "menus/mainmenu/MovingButton.h"
@@ -21,6 +22,7 @@ void registerMainMenuScripts(engine::SceneLoader& loader) {
     loader.registerScript<PopupInfo>("PopupInfo");
     loader.registerScript<PopupInfo2>("PopupInfo2");
     loader.registerScript<Message>("Message");
+    loader.registerScript<TopMenu>("TopMenu");
     loader.registerScript<PopupVie>("PopupVie");
     // The desktop has no advertising service: the plugin node reports itself absent.
     loader.registerScript<engine::AdvertNode>("AdvertNode");

@@ -8,12 +8,13 @@
 #include "engine/Control.h"
 #include "engine/Require.h"
 #include "menus/messages/MessageTab.h"
+#include "table/LessonPopup.h"
 
 namespace zibs {
 
-class Message : public engine::Popup {
+class Message : public LessonPopup {
   public:
-    Message() : Popup("Message") {}
+    Message() : LessonPopup("Message") {}
 
     // Spelt as the screens call them: the number shown, the page shown, whether it is the
     // last.
@@ -22,7 +23,7 @@ class Message : public engine::Popup {
     bool LastMessage = false;
 
     // Shows message n (0 to 7) when its `MessageTab` entry allows it; otherwise nothing.
-    void pop(int n);
+    void pop(int n) override;
     void _on_Retour_released();
     void _on_Precedent_released();
 

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "services/Progress.h"
+#include "table/rules/ChallengeScore.h"
 #include "table/rules/MatchRecords.h"
 
 namespace zibs::progression {
 
 inline constexpr int kLevelsPerWorld = 10;
-inline constexpr int kSteps = 6;
+inline constexpr int kSteps = kChallengeSteps;
 inline constexpr int kFirstLevel = -3;
 inline constexpr int kLastTrainingPosition = 14;
 // A side that reaches this many points has won the match.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "menus/recaps/RecapLadder.h"
+#include "table/RecapLadder.h"
 
 namespace engine {
 class Label;

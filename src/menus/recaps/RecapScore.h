@@ -2,6 +2,7 @@
 
 #include "engine/Control.h"
 #include "menus/recaps/LadderView.h"
+#include "table/RecapPopup.h"
 
 namespace engine {
 class AnimationPlayer;
@@ -12,14 +13,14 @@ namespace zibs {
 
 // The challenge ladder over a round result popup: the six steps with their scores, the
 // step just played and the points won. Owned by the table screen or the tutorial's.
-class RecapScore : public engine::Popup {
+class RecapScore : public RecapPopup {
   public:
-    RecapScore() : engine::Popup("PopupRecap") {}
+    RecapScore() : RecapPopup("PopupRecap") {}
 
     // Fills the ladder from the save record; the result popup's recap button shows it.
     void affichage();
     // Fills and shows the ladder over the result popup, which stops taking taps meanwhile.
-    void open();
+    void open() override;
     // Closes the ladder and puts the result popup back exactly as it was.
     void _on_Retour_released();
 

@@ -6,7 +6,6 @@
 #include "engine/Particles.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "menus/TopMenu.h"
 #include "services/Audio.h"
 #include "services/GameDataManager.h"
 #include "services/SaveKeys.h"

@@ -2,6 +2,9 @@
 
 namespace zibs {
 
+// A challenge is a ladder of this many matches.
+inline constexpr int kChallengeSteps = 6;
+
 // A won challenge match adds its margin times its step to the challenge's running score.
 constexpr int challengePoints(int margin, int step) {
     return margin * step;

@@ -4,6 +4,7 @@
 #include "players/look/FigureBuilder.h"
 #include "players/look/PartnerLook.h"
 #include "support/TableFixture.h"
+#include "table/TableLook.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-#include "menus/recaps/RecapLadder.h"
+#include "table/RecapLadder.h"
 
 #include "engine/Log.h"
-#include "menus/progress/Progression.h"
 #include "services/GameDataManager.h"
 #include "services/SaveKeys.h"
 #include "table/Popup.h"
+#include "table/rules/ChallengeScore.h"
 #include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
 namespace {
 
-using progression::kSteps;
+constexpr int kSteps = kChallengeSteps;
 
 int entry(const GameDataManager& data, std::string_view key, int index, int low, int high) {
     int v = index < data.listSize(key) ? data.listWhole(key, index) : low;

@@ -1,14 +1,14 @@
-#include "players/MatchPlayerTable.h"
+#include "table/MatchPlayerTable.h"
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "players/OpponentController.h"
-#include "players/SeatLook.h"
 #include "players/SignesJoueur2.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
 #include "table/Bulle.h"
 #include "table/GameTable.h"
+#include "table/TableLook.h"
 
 namespace zibs {
 

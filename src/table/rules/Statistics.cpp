@@ -1,9 +1,7 @@
-#include "menus/achievements/Statistics.h"
+#include "table/rules/Statistics.h"
 
 #include <algorithm>
 
-#include "menus/achievements/AchievementRules.h"
-#include "menus/progress/Progression.h"
 #include "services/GameDataManager.h"
 #include "services/StatKeys.h"
 #include "table/rules/ChallengeScore.h"
@@ -13,19 +11,17 @@ namespace zibs {
 
 namespace {
 
-constexpr int kChallengeSteps = progression::kSteps;
-
 struct Stats {
     GameDataManager& g;
     Track track;
 
-    int get(std::string_view name) const { return g.whole(achievements::key(track, name)); }
-    void set(std::string_view name, int v) const { g.data[achievements::key(track, name)] = v; }
+    int get(std::string_view name) const { return g.whole(stats::key(track, name)); }
+    void set(std::string_view name, int v) const { g.data[stats::key(track, name)] = v; }
     void add(std::string_view name) const { set(name, get(name) + 1); }
     void raise(std::string_view name, int v) const { set(name, std::max(get(name), v)); }
-    void flag(std::string_view name) const { g.data[achievements::key(track, name)] = true; }
+    void flag(std::string_view name) const { g.data[stats::key(track, name)] = true; }
     void flagStep(int step) const {
-        std::string k = achievements::key(track, stats::TournoiKickAss);
+        std::string k = stats::key(track, stats::TournoiKickAss);
         auto& list = g.data[k];
         if (!list.is_array() || list.size() != kChallengeSteps)
             list = GameDataManager::Record::array({0, 0, 0, 0, 0, 0});

@@ -1,4 +1,4 @@
-#include "menus/recaps/RecapLadder.h"
+#include "table/RecapLadder.h"
 
 #include <gtest/gtest.h>
 

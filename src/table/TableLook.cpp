@@ -1,5 +1,6 @@
+#include "table/TableLook.h"
+
 #include "engine/Log.h"
-#include "players/SeatLook.h"
 #include "players/look/OpponentLook.h"
 #include "players/look/PartnerLook.h"
 #include "services/ConfigManager.h"

@@ -8,7 +8,10 @@ build="$1"
 seconds="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$(dirname "$here")"
-out="$build/fuzz"
+out="$(cd "$build" && pwd)/fuzz"
+# The targets' scratch folders, and any a crash leaves behind, stay in the build tree.
+mkdir -p "$out/tmp"
+export TMPDIR="$out/tmp"
 "$out/fuzz_seeds" "$out/seeds" >/dev/null 2>&1
 failed=""
 for target in settings save screen richtext game; do

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the fuzz targets: a private scratch folder per process, a quiet console, since
-// the loaders report every damaged input there, and the pieces a fuzzed input splits into.
+// the loaders report every damaged input there, and the parts a fuzzed input splits into.
 
 #include <unistd.h>
 

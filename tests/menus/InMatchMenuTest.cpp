@@ -244,7 +244,7 @@ TEST(InMatchMenu, Screenshots) {
     engine::Canvas canvas(appInfo());
     auto save = [&](MenuTable& f, const std::string& name) {
         f.tree.advance(0.6);
-        canvas.render(f.tree.root());
+        EXPECT_TRUE(canvas.render(f.tree.root()));
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/inmatch-" + name + ".png"));
     };
     {

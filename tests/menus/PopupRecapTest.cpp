@@ -71,7 +71,7 @@ class PreMatchRecap : public ::testing::Test {
         SDL_Init(SDL_INIT_VIDEO);
         tree.advance(0.01);
         engine::Canvas canvas(zibs::appInfo());
-        canvas.render(tree.root());
+        EXPECT_TRUE(canvas.render(tree.root()));
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + file));
     }
     void challengeAtStep3() {

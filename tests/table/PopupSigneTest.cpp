@@ -280,11 +280,11 @@ TEST_F(PopupSigneFixture, BothPagesLookReadable) {
     popup().TonSigne();
     run(0.4);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-signe-opponents.png"));
     popup().MonSigne();
     run(0.4);
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-signe-side.png"));
     // The sign names are dark letters on their light tiles.
     bool letters = false;

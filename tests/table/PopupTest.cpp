@@ -347,6 +347,15 @@ TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
         popup().pop(0, BubbleKind::Z, true, 5, 2, 0);
         node<ResultButton>("Popup/Control/" + c.button)->Loaded = c.loaded;
         ASSERT_TRUE(tap("Popup/Control/" + c.button));
+        // Read before the frame ends: a change of screen takes the lives popup with it.
+        FakeLives* l = livesPopup();
+        ASSERT_EQ(l != nullptr, c.lives != Lives::None);
+        if (l) {
+            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
+            if (!c.screen.empty()) {
+                EXPECT_EQ(l->pubShown, 0);
+            }
+        }
         tree.advance(0.01);
         if (c.screen.empty()) {
             EXPECT_TRUE(opened.empty());
@@ -355,12 +364,6 @@ TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
         } else {
             EXPECT_EQ(opened.size(), 1u);
             EXPECT_EQ(opened[c.screen], 1);
-        }
-        if (FakeLives* l = livesPopup()) {
-            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
-            if (!c.screen.empty()) {
-                EXPECT_EQ(l->pubShown, 0);
-            }
         }
     }
 }
@@ -420,7 +423,7 @@ TEST_F(PopupFixture, TheRecapLooksReadable) {
     ASSERT_TRUE(tap("Popup/RecapButton"));
     tree.advance(0.01);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-recap.png"));
 }
 
@@ -456,7 +459,7 @@ TEST_F(PopupFixture, LooksReadable) {
     popup().pop(0, BubbleKind::DZ, true, 5, 1, 5);
     run(0.6);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-result.png"));
     // The sentence is drawn on the panel, below the top bar: dark letters in its band.
     bool letters = false;
@@ -570,7 +573,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
 
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
 
     ASSERT_TRUE(f.tap("Popup/Control/Continuer2"));

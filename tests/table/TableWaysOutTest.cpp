@@ -155,7 +155,7 @@ TEST(TableWaysOut, AWonFinalEndsTheChallengeInVictory) {
     f.run(7);
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-challenge-won.png"));
     ASSERT_TRUE(f.tap("PopupFinTournoi/Continuer"));
     EXPECT_EQ(f.lastAsked(), "Scenes/MainMenu");

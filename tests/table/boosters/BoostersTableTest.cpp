@@ -20,7 +20,7 @@ namespace {
 
 void shoot(TableFixture& f, const std::string& name) {
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png"));
 }
 

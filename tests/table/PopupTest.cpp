@@ -525,7 +525,7 @@ TEST_F(PopupFixture, PopupsOpenInTheLanguageOfTheMoment) {
                              {"Popup/Column/Row/Toi", "GamePopupJoueur0"}}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(label(path), text(key));
-        EXPECT_NE(text(key), texts(tree.root()).text(key, "Francais"));
+        EXPECT_NE(text(key), texts(tree.root()).text(key, Language::French));
     }
     node<PopupFinTournoi>("PopupFinTournoi")->pop();
     EXPECT_EQ(label("PopupFinTournoi/Continuer/Label"), text("PreMatchButton4"));

@@ -46,8 +46,9 @@ T& requireRoot(Node& from) {
 namespace engine {
 
 // The nodes a component works on, found once when its screen starts, each by its path from
-// the component: a missing one is a ScreenError then, not a silent no-op later. Asking for
-// a path that was never added is a mistake in the component itself.
+// the component: a missing one is a ScreenError then, not a silent no-op later, and so is
+// one of another kind than the component takes it as (a misspelt type in the screen file).
+// Asking for a path that was never added is a mistake in the component itself.
 class NodeParts {
   public:
     void add(const Node& from, const std::string& path) {
@@ -56,9 +57,9 @@ class NodeParts {
     template <class T>
     T& as(const std::string& path) const {
         auto it = parts_.find(path);
-        T* t = it == parts_.end() ? nullptr : dynamic_cast<T*>(it->second);
-        if (!t) throw std::logic_error("no part " + path + " of the kind asked for");
-        return *t;
+        if (it == parts_.end()) throw std::logic_error("no part " + path + " was added");
+        if (auto* t = dynamic_cast<T*>(it->second)) return *t;
+        throw ScreenError(it->second->path() + " is of another kind than its screen needs");
     }
     Node& operator[](const std::string& path) const { return as<Node>(path); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Storage.h"
 #include "services/App.h"
+#include "services/Saving.h"
 #include "services/Setting.h"
 
 namespace zibs {
@@ -12,9 +13,11 @@ namespace zibs {
 // Screens read and assign the members directly and call saveConfig() after a change.
 class ConfigManager {
   public:
-    // Loads the file at once; the location is fixed from then on.
+    // Loads the file at once; the location is fixed from then on. With Saving::Off the
+    // file is only read: saveConfig() keeps the settings in memory.
     explicit ConfigManager(std::filesystem::path file = engine::userDataDir(appInfo()) /
-                                                        "config.ini");
+                                                        "config.ini",
+                           Saving saving = Saving::On);
 
     Setting langue;           // "Francais": language of every text
     Setting musique;          // 3: music level, 1 = silent
@@ -39,6 +42,7 @@ class ConfigManager {
 
   private:
     std::filesystem::path file_;
+    Saving saving_;
 };
 
 }  // namespace zibs

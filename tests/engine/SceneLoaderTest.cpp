@@ -278,7 +278,10 @@ struct NeedsAButton : Node {
     void ready() override {
         parts.add(*this, "Go");
         parts.as<Button>("Go");
+        if (find("Caption")) parts.add(*this, "Caption");
     }
+    // Asked for on a tap, after the screen has opened.
+    Label& caption() { return parts.as<Label>("Caption"); }
     NodeParts parts;
 };
 
@@ -312,4 +315,25 @@ TEST(SceneLoader, ANodeOfTheWrongKindIsRefusedLikeAMissingOneNotAnAbort) {
         EXPECT_NE(tree.root().find("Root/Go"), nullptr);
         EXPECT_NE(dynamic_cast<Button*>(tree.root().find("Root/Go")), nullptr);
     }
+}
+
+// Too late to refuse the screen: the console names the node and the game goes on.
+TEST(SceneLoader, APartOfTheWrongKindAskedForOnceTheScreenIsOpenIsSaidNotFatal) {
+    TempDataDir dir;
+    write(dir.root() / "Scenes/Late.json",
+          R"({"name": "Root", "script": "NeedsAButton", "children": [
+              {"name": "Go", "type": "Button"}, {"name": "Caption", "type": "Labl"}]})");
+    SceneLoader loader(dir.root().string());
+    loader.registerScript<NeedsAButton>("NeedsAButton");
+    SceneTree tree;
+    tree.setSceneFactory([&](const std::string& path) { return loader.load(path); });
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(tree.setScene("Scenes/Late"));
+    auto& component = dynamic_cast<NeedsAButton&>(*tree.currentScene());
+    for (int tap = 0; tap < 2; ++tap) component.caption().text = "Zib's";
+    std::string out = testing::internal::GetCapturedStdout();
+    const std::string said = "/root/Root/Caption is of another kind than its screen needs";
+    ASSERT_NE(out.find(said), std::string::npos) << out;
+    EXPECT_EQ(out.find(said), out.rfind(said)) << "said once: " << out;
+    EXPECT_EQ(tree.currentScene(), tree.root().find("Root"));
 }

@@ -12,6 +12,7 @@
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "services/Text.h"
+#include "support/FolderContents.h"
 #include "support/TempDataDir.h"
 
 namespace zibs {
@@ -48,16 +49,6 @@ TEST(FolderAccess, OnlyAHeldLockOnAWritableFolderKeepsProgress) {
         for (const char* langue : {"Francais", "English", "Español", "Português"})
             EXPECT_FALSE(table.text(key, langue).empty()) << key << " " << langue;
     }
-}
-
-std::map<std::string, std::string> folderContents(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::string text;
-        engine::readFile(e.path(), text);
-        files[e.path().filename().string()] = text;
-    }
-    return files;
 }
 
 // A copy that may not write reads what is there, upgrades it in memory and plays on, and

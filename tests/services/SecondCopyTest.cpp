@@ -16,6 +16,7 @@
 #include "engine/Storage.h"
 #include "services/App.h"
 #include "services/Text.h"
+#include "support/FolderContents.h"
 #include "support/TempDataDir.h"
 
 namespace engine {
@@ -39,16 +40,6 @@ TEST(DataFolderLock, ASecondCopyOfTheGameSaysSoAndEndsWithoutWriting) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{zibs::appInfo().lockFile});
-}
-
-std::map<std::string, std::string> contents(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::directory_iterator(folder)) {
-        std::string text;
-        readFile(e.path(), text);
-        files[e.path().filename().string()] = text;
-    }
-    return files;
 }
 
 // Starts the game as a user who owns nothing here (when the tests run as root, where
@@ -121,13 +112,13 @@ TEST(DataFolderLock, ACopyThatCannotKeepProgressSaysSoPlaysOnAndWritesNothing) {
         for (fs::path p = folder; p != dir.root().parent_path(); p = p.parent_path())
             chmod(p.c_str(), 0755);
         c.prepare(folder);
-        const auto before = contents(folder);
+        const auto before = folderContents(folder);
         const std::string said = texts.text(c.notice, "Francais") + "\n\n" + folder.string();
         GameRun run = runGameUntil(said);
         chmod(folder.c_str(), 0755);
         EXPECT_NE(run.out.find(said), std::string::npos) << c.what << "\n" << run.out;
         EXPECT_TRUE(run.stillRunning) << c.what << "\n" << run.out;
-        EXPECT_EQ(contents(folder), before) << c.what;
+        EXPECT_EQ(folderContents(folder), before) << c.what;
     }
 }
 

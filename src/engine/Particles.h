@@ -12,7 +12,7 @@ class Particles : public Node {
   public:
     explicit Particles(std::string name = "Particles") : Node(std::move(name)) {}
 
-    // Far more pieces than any screen throws; each one is drawn every frame.
+    // Far more particles than any screen throws; each one is drawn every frame.
     static constexpr int kMaxAmount = 1000;
 
     std::string texture;

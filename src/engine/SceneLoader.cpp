@@ -97,7 +97,7 @@ std::uint8_t channel(double d) {
     return static_cast<std::uint8_t>(std::clamp(d, 0.0, 255.0));
 }
 
-// The properties whose value sizes what a node allocates (pieces, glyph pictures, frame
+// The properties whose value sizes what a node allocates (particles, glyph pictures, frame
 // grids, rendered text), with the range a screen may ask for: far beyond what any screen
 // needs, far below what would exhaust the memory.
 struct Bound {

@@ -187,7 +187,7 @@ TEST(SceneLoader, HugeNumbersStayWithinTheWholeNumbersRange) {
     EXPECT_EQ(asWhole(Value(-1e300)), INT_MIN);
 }
 
-// Each value sizes an allocation: unbounded, 1e10 pieces abort and 1e8 take gigabytes.
+// Each value sizes an allocation: unbounded, 1e10 particles abort and 1e8 take gigabytes.
 TEST(SceneLoader, CountsThatSizeAnAllocationAreBoundedWithFileAndNode) {
     struct Case {
         std::string node;  // one node of the screen, as JSON

@@ -17,9 +17,24 @@ GameMode gameMode(const ConfigManager& config);
 // A stored variant out of range is reported and read as classic.
 TableVariant tableVariant(int stored);
 
+// The ranges a stored value is read within. A sum of values read within them cannot
+// overflow; a right double call at 4 points ends a match at 6.
+inline constexpr int kMaxStars = 5;
+inline constexpr int kMaxMatchScore = 6;
+// A challenge is a ladder of this many matches.
+inline constexpr int kChallengeSteps = 6;
+inline constexpr int kChallenges = 3;
+// Each step won adds its margin times its number.
+inline constexpr int kMaxChallengeScore =
+    kMaxMatchScore * kChallengeSteps * (kChallengeSteps + 1) / 2;
+// The record keeps stars for worlds 0 to 10.
+inline constexpr int kLastStoredWorld = 10;
+
 // The player's progress as the screens read and change it: typed verbs over the save
 // record. A view made where it is needed; the save service owns the record. Nothing here
-// saves by itself: callers save after their change, as every screen does.
+// saves by itself: callers save after their change, as every screen does. Every value is
+// read within its range: one out of range is reported and read as the nearest bound, and
+// the record keeps it as it was until a screen writes that key.
 class Progress {
   public:
     explicit Progress(GameDataManager& g) : g_(g) {}

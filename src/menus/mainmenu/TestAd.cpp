@@ -9,6 +9,7 @@
 #include "menus/TopMenu.h"
 #include "menus/mainmenu/ScreenRequest.h"
 #include "menus/mainmenu/WheelDay.h"
+#include "menus/progress/Progression.h"
 #include "services/Audio.h"
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
@@ -76,13 +77,11 @@ bool TestAd::badgeDue() const {
 }
 
 void TestAd::showStarTotals() {
-    GameDataManager& g = gameData(*this);
-    int best = 0;
-    for (int i = 0; i < g.listSize(keys::ChallengeBestScore); ++i)
-        best += g.listWhole(keys::ChallengeBestScore, i);
+    Progress p(gameData(*this));
     engine::require<engine::Label>(*this, "TopMenu/Etoile/Label").text =
-        std::to_string(Progress(g).starTotal());
-    engine::require<engine::Label>(*this, "TopMenu/Etoile2/Label").text = std::to_string(best);
+        std::to_string(p.starTotal());
+    engine::require<engine::Label>(*this, "TopMenu/Etoile2/Label").text =
+        std::to_string(progression::challengeTotal(p));
 }
 
 void TestAd::openPopup(const std::string& popup) {

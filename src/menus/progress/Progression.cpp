@@ -1,6 +1,7 @@
 #include "menus/progress/Progression.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace zibs::progression {
 
@@ -98,9 +99,9 @@ bool matchInProgress(const Progress& p, GameMode mode) {
 }
 
 int challengeTotal(const Progress& p) {
-    int total = 0;
+    std::int64_t total = 0;
     for (int c = 0; c < p.challengeCount(); ++c) total += p.challengeBestScore(c);
-    return total;
+    return static_cast<int>(total);
 }
 
 int stepPoints(const Progress& p, int step) {

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "services/SaveKeys.h"
+
 namespace zibs {
 
 class ConfigManager;
@@ -27,8 +29,7 @@ inline constexpr int kChallenges = 3;
 // Each step won adds its margin times its number.
 inline constexpr int kMaxChallengeScore =
     kMaxMatchScore * kChallengeSteps * (kChallengeSteps + 1) / 2;
-// The record keeps stars for worlds 0 to 10.
-inline constexpr int kLastStoredWorld = 10;
+inline constexpr int kLastStoredWorld = keys::lastStarWorld;
 
 // The player's progress as the screens read and change it: typed verbs over the save
 // record. A view made where it is needed; the save service owns the record. Nothing here

@@ -210,6 +210,51 @@ void Progress::setTrainingOpponent(int pair) {
     g_.data[std::string(keys::AdversaireTraining)] = pair;
 }
 
+int Progress::boosterStock(Booster b) const {
+    return inRange(g_.whole(stockKey(b)), 0, kMaxBoosterStock, stockKey(b));
+}
+
+void Progress::takeBooster(Booster b) {
+    g_.data[std::string(stockKey(b))] = std::max(0, boosterStock(b) - 1);
+}
+
+void Progress::addBooster(Booster b) {
+    g_.data[std::string(stockKey(b))] = std::min(kMaxBoosterStock, boosterStock(b) + 1);
+}
+
+std::int64_t Progress::freeSpinTime() const {
+    return g_.time(keys::RoueTime);
+}
+
+std::int64_t Progress::extraSpinTime() const {
+    return g_.time(keys::ExtraRoueTime);
+}
+
+void Progress::setFreeSpinTime(std::int64_t time) {
+    g_.data[std::string(keys::RoueTime)] = time;
+}
+
+void Progress::setExtraSpinTime(std::int64_t time) {
+    g_.data[std::string(keys::ExtraRoueTime)] = time;
+}
+
+// The record keeps 0 for an extra spin earned and not yet granted, anything else for none.
+bool Progress::extraSpinEarned() const {
+    return g_.whole(keys::PubLeft2) == 0;
+}
+
+void Progress::setExtraSpinEarned(bool earned) {
+    g_.data[std::string(keys::PubLeft2)] = earned ? 0 : 1;
+}
+
+int Progress::messageState(int n) const {
+    return g_.listWhole(keys::MessageTab, n);
+}
+
+void Progress::setMessageState(int n, int state) {
+    g_.setListWhole(keys::MessageTab, n, state);
+}
+
 void Progress::setNextVariant(TableVariant variant) {
     g_.data[std::string(keys::CurrentMode)] = static_cast<int>(variant);
 }

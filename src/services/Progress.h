@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "services/Booster.h"
 #include "services/SaveKeys.h"
 
 namespace zibs {
@@ -30,6 +32,8 @@ inline constexpr int kChallenges = 3;
 inline constexpr int kMaxChallengeScore =
     kMaxMatchScore * kChallengeSteps * (kChallengeSteps + 1) / 2;
 inline constexpr int kLastStoredWorld = keys::lastStarWorld;
+// More boosters than a stock label can show are read as this many.
+inline constexpr int kMaxBoosterStock = 999;
 
 // The player's progress as the screens read and change it: typed verbs over the save
 // record. A view made where it is needed; the save service owns the record. Nothing here
@@ -86,6 +90,25 @@ class Progress {
     int trainingUnlockLevel(int position) const;
     int trainingOpponent() const;
     void setTrainingOpponent(int pair);
+
+    // Booster stocks. Taking one from an empty stock leaves it empty; a full stock takes no
+    // more.
+    int boosterStock(Booster b) const;
+    void takeBooster(Booster b);
+    void addBooster(Booster b);
+
+    // The wheel of boosters: when today's free spin and extra spin were taken, and whether a
+    // rewarded advert earned an extra spin that is not granted yet.
+    std::int64_t freeSpinTime() const;
+    std::int64_t extraSpinTime() const;
+    void setFreeSpinTime(std::int64_t time);
+    void setExtraSpinTime(std::int64_t time);
+    bool extraSpinEarned() const;
+    void setExtraSpinEarned(bool earned);
+
+    // The show state of information message n (0 to 7); see the messages' rules.
+    int messageState(int n) const;
+    void setMessageState(int n, int state);
 
     TableVariant nextVariant() const;
     void setNextVariant(TableVariant variant);

@@ -11,9 +11,7 @@
 #include "menus/mainmenu/WheelDay.h"
 #include "menus/progress/Progression.h"
 #include "services/Audio.h"
-#include "services/GameDataManager.h"
 #include "services/Progress.h"
-#include "services/SaveKeys.h"
 #include "services/Services.h"
 
 namespace zibs {
@@ -72,8 +70,8 @@ void TestAd::startMusic() {
 }
 
 bool TestAd::badgeDue() const {
-    const GameDataManager& g = gameData(*this);
-    return wheelBadgeShown(g.time(keys::RoueTime), g.time(keys::ExtraRoueTime), tree()->unixTime());
+    Progress p(gameData(*this));
+    return wheelBadgeShown(p.freeSpinTime(), p.extraSpinTime(), tree()->unixTime());
 }
 
 void TestAd::showStarTotals() {
@@ -113,8 +111,7 @@ void TestAd::_on_ReglesTuto_pressed() {
 // The wheel while today's free spin is still to take, the boosters popup after it; a menu
 // without them says so and goes on as it was.
 void TestAd::_on_RoueFortune_pressed() {
-    const GameDataManager& g = gameData(*this);
-    bool freeSpinUsed = spinUsedToday(g.time(keys::RoueTime), tree()->unixTime());
+    bool freeSpinUsed = spinUsedToday(Progress(gameData(*this)).freeSpinTime(), tree()->unixTime());
     const char* popup = freeSpinUsed ? "PopupBoosters" : "Roue";
     engine::Node* shown = find(popup);
     if (!shown) {

@@ -1,31 +1,39 @@
 #include "services/Booster.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "services/SaveKeys.h"
 
 namespace zibs {
 
+namespace {
+
+struct Names {
+    std::string_view name;
+    std::string_view stock;
+};
+
+// In the order of the enum: adding a booster adds one line here and one to the list.
+constexpr Names kNames[] = {
+    {"Freeze", keys::FreezeNumber},
+    {"Signal", keys::SignalNumber},
+    {"Joker", keys::JokerNumber},
+};
+static_assert(std::size(kNames) == kBoosters.size());
+
+const Names& names(Booster b) {
+    return kNames[static_cast<std::size_t>(b)];
+}
+
+}  // namespace
+
 std::string_view boosterName(Booster b) {
-    switch (b) {
-        case Booster::Freeze:
-            return "Freeze";
-        case Booster::Signal:
-            return "Signal";
-        case Booster::Joker:
-            return "Joker";
-    }
-    return "Joker";
+    return names(b).name;
 }
 
 std::string_view stockKey(Booster b) {
-    switch (b) {
-        case Booster::Freeze:
-            return keys::FreezeNumber;
-        case Booster::Signal:
-            return keys::SignalNumber;
-        case Booster::Joker:
-            return keys::JokerNumber;
-    }
-    return keys::JokerNumber;
+    return names(b).stock;
 }
 
 std::string boosterArt(Booster b) {

@@ -78,6 +78,7 @@ TEST_F(DamagedRecordPreMatch, TheChoosersShowTotalsAndLevelsInRange) {
     EXPECT_EQ(text("TopMenu/Etoile/Label"), "150");
     openQuietly(1);
     EXPECT_EQ(text("TopMenu/Etoile2/Label"), "378");
+    EXPECT_EQ(data().listWhole("ChallengeBestScore", 0), INT_MAX) << "entering keeps the best";
     EXPECT_EQ(text("ChallengeScreen/Challenge0/Control/Star/Label"),
               std::to_string(kMaxChallengeScore));
 

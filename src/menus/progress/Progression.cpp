@@ -1,6 +1,5 @@
 #include "menus/progress/Progression.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace zibs::progression {
@@ -12,9 +11,15 @@ void clearSteps(Progress& p, int lastIndex) {
         for (int side : {1, 2}) p.setStepScore(side, i, 0);
 }
 
+// Only a higher value is written, so a damaged best stays in the record as it was.
+void raiseBestScore(Progress& p, int c) {
+    if (p.challengeScore() > p.challengeBestScore(c))
+        p.setChallengeBestScore(c, p.challengeScore());
+}
+
 void raiseBests(Progress& p, int c) {
-    p.setChallengeBestScore(c, std::max(p.challengeBestScore(c), p.challengeScore()));
-    p.setChallengeBestStep(c, std::max(p.challengeBestStep(c), p.challengeStep()));
+    raiseBestScore(p, c);
+    if (p.challengeStep() > p.challengeBestStep(c)) p.setChallengeBestStep(c, p.challengeStep());
 }
 
 void enterChallenge(Progress& p) {
@@ -127,7 +132,7 @@ void giveUp(Progress& p, GameMode mode) {
         int c = p.currentChallenge();
         clearSteps(p, kSteps - 1);
         p.setChallengeStep(1);
-        p.setChallengeBestScore(c, std::max(p.challengeBestScore(c), p.challengeScore()));
+        raiseBestScore(p, c);
         p.setChallengeScore(0);
         return;
     }

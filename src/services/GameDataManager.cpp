@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "services/Booster.h"
 #include "services/RecordReader.h"
+#include "services/SaveKeys.h"
 
 namespace zibs {
 
@@ -19,50 +21,55 @@ using Record = GameDataManager::Record;
 using List = std::vector<int>;
 
 constexpr int kPastTime = 1590503414;
+// Each booster's stock in a new record and after the step that brought the boosters.
+constexpr int kBoosterStock = 2;
+
+void put(Record& r, std::string_view key, Record value) {
+    r[std::string(key)] = std::move(value);
+}
 
 Record makeDefaults(engine::Random& random) {
     Record r = Record::object();
-    r["version"] = 2.0;
-    r["PendingGame"] = false;
-    r["SigneAdverse"] = random.whole(1, 5);
-    r["TournoiStep"] = 1;
-    r["TournoiCurrentScore"] = 0;
-    r["Vie"] = 15;
-    r["Monnaie"] = 0;
-    r["Heure"] = kPastTime;
-    r["VieMax"] = 15;
-    r["PubLeft"] = 3;
-    r["PubTime"] = kPastTime;
-    r["FreezeNumber"] = 2;
-    r["SignalNumber"] = 2;
-    r["JokerNumber"] = 2;
-    r["RoueTime"] = kPastTime;
-    r["ExtraRoueTime"] = kPastTime;
-    r["PubLeft2"] = 3;
-    r["AventureScore1"] = 0;
-    r["AventureScore2"] = 0;
-    for (int w = 0; w <= 10; ++w) r["AventureStars" + std::to_string(w)] = List(10, 0);
-    r["AventureAdversaire-1"] = List{8, 0, 11, 0, 0, 0, 0, 8, 0, 11};
-    r["AventureAdversaire0"] = List{8, 11, 0, 2, 1, 3, 12, 5, 6, 14};
-    r["AventureAdversaire1"] = List{8, 10, 2, 1, 7, 9, 5, 13, 4, 14};
-    r["AventureAdversaire2"] = List{11, 10, 0, 7, 12, 9, 4, 6, 3, 14};
-    r["AventureLevelMax"] = 0;
-    r["AventureLevelNow"] = 0;
-    r["AventureWorldMaxPossible"] = 2;
-    r["AventureFirstrealGame"] = false;
-    r["AdversaireTraining"] = 0;
-    r["TrainingScore1"] = 0;
-    r["TrainingScore2"] = 0;
-    r["ChallengeScore1"] = List(6, 0);
-    r["ChallengeScore2"] = List(6, 0);
-    r["ChallengeBestScore"] = List{0, 0, 0};
-    r["ChallengeBestTour"] = List{0, 0, 0};
-    r["CurrentChallenge"] = 0;
-    r["AdversaireChallenge"] = List{8, 11, 0, 2, 1, 12, 10, 7, 12, 8, 5, 11, 0, 7, 2, 3, 9, 13};
-    r["CurrentMode"] = 0;
-    r["EntrainementOrdre"] = List{8, 10, 11, 0, 2, 1, 7, 12, 9, 3, 5, 13, 6, 4, 14};
-    r["EntrainementApparition"] = List{0, 11, 1, 0, 3, 4, 14, 6, 15, 5, 7, 16, 8, 18, 9};
-    r["MessageTab"] = List{1, 1, 1, 1, 3, 2, 2, 2};
+    put(r, keys::version, 2.0);
+    put(r, keys::PendingGame, false);
+    put(r, keys::SigneAdverse, random.whole(1, 5));
+    put(r, keys::TournoiStep, 1);
+    put(r, keys::TournoiCurrentScore, 0);
+    put(r, keys::Vie, 15);
+    put(r, keys::Monnaie, 0);
+    put(r, keys::Heure, kPastTime);
+    put(r, keys::VieMax, 15);
+    put(r, keys::PubLeft, 3);
+    put(r, keys::PubTime, kPastTime);
+    for (Booster b : kBoosters) put(r, stockKey(b), kBoosterStock);
+    put(r, keys::RoueTime, kPastTime);
+    put(r, keys::ExtraRoueTime, kPastTime);
+    put(r, keys::PubLeft2, 3);
+    put(r, keys::AventureScore1, 0);
+    put(r, keys::AventureScore2, 0);
+    for (int w = 0; w <= keys::lastStarWorld; ++w) put(r, keys::AventureStars(w), List(10, 0));
+    put(r, keys::AventureAdversaire(keys::tutorialPage), List{8, 0, 11, 0, 0, 0, 0, 8, 0, 11});
+    put(r, keys::AventureAdversaire(0), List{8, 11, 0, 2, 1, 3, 12, 5, 6, 14});
+    put(r, keys::AventureAdversaire(1), List{8, 10, 2, 1, 7, 9, 5, 13, 4, 14});
+    put(r, keys::AventureAdversaire(2), List{11, 10, 0, 7, 12, 9, 4, 6, 3, 14});
+    put(r, keys::AventureLevelMax, 0);
+    put(r, keys::AventureLevelNow, 0);
+    put(r, keys::AventureWorldMaxPossible, 2);
+    put(r, keys::AventureFirstrealGame, false);
+    put(r, keys::AdversaireTraining, 0);
+    put(r, keys::TrainingScore1, 0);
+    put(r, keys::TrainingScore2, 0);
+    put(r, keys::ChallengeScore1, List(6, 0));
+    put(r, keys::ChallengeScore2, List(6, 0));
+    put(r, keys::ChallengeBestScore, List{0, 0, 0});
+    put(r, keys::ChallengeBestTour, List{0, 0, 0});
+    put(r, keys::CurrentChallenge, 0);
+    put(r, keys::AdversaireChallenge,
+        List{8, 11, 0, 2, 1, 12, 10, 7, 12, 8, 5, 11, 0, 7, 2, 3, 9, 13});
+    put(r, keys::CurrentMode, 0);
+    put(r, keys::EntrainementOrdre, List{8, 10, 11, 0, 2, 1, 7, 12, 9, 3, 5, 13, 6, 4, 14});
+    put(r, keys::EntrainementApparition, List{0, 11, 1, 0, 3, 4, 14, 6, 15, 5, 7, 16, 8, 18, 9});
+    put(r, keys::MessageTab, List{1, 1, 1, 1, 3, 2, 2, 2});
     return r;
 }
 
@@ -88,16 +95,16 @@ int toInt(std::int64_t v) {
 }
 
 bool isVersion(const Record& r, double v) {
-    auto it = r.find("version");
+    auto it = r.find(std::string(keys::version));
     return it != r.end() && it->is_number() && it->get<double>() == v;
 }
 
-bool holds(const Record& r, const char* key) {
-    return r.contains(key);
+bool holds(const Record& r, std::string_view key) {
+    return r.contains(std::string(key));
 }
 
 // The larger of two legacy whole keys, the one present when only one is, else 0.
-int largerOf(const GameDataManager& g, const char* a, const char* b) {
+int largerOf(const GameDataManager& g, std::string_view a, std::string_view b) {
     bool hasA = holds(g.data, a);
     bool hasB = holds(g.data, b);
     if (hasA && hasB) return std::max(g.whole(a), g.whole(b));
@@ -107,55 +114,49 @@ int largerOf(const GameDataManager& g, const char* a, const char* b) {
 }
 
 // Entries 1 to 6 of a legacy round-score list, as the six rounds of a challenge.
-List roundScores(const GameDataManager& g, const char* key) {
+List roundScores(const GameDataManager& g, std::string_view key) {
     List out(6, 0);
     for (int i = 0; i < 6; ++i) out[static_cast<std::size_t>(i)] = g.listWhole(key, i + 1);
     return out;
 }
 
-// Keys the step to the current format puts back to their defaults.
-const char* const kResetKeys[] = {"AdversaireTraining",
-                                  "AdversaireChallenge",
-                                  "AventureAdversaire-1",
-                                  "AventureAdversaire0",
-                                  "AventureAdversaire1",
-                                  "AventureAdversaire2",
-                                  "AventureLevelMax",
-                                  "AventureLevelNow",
-                                  "AventureScore1",
-                                  "AventureScore2",
-                                  "TrainingScore1",
-                                  "TrainingScore2",
-                                  "AventureWorldMaxPossible",
-                                  "CurrentChallenge",
-                                  "CurrentMode",
-                                  "EntrainementOrdre",
-                                  "EntrainementApparition",
-                                  "AventureFirstrealGame",
-                                  "MessageTab"};
+// Keys the step to the current format puts back to their defaults, with every world's stars.
+std::vector<std::string> resetKeys() {
+    std::vector<std::string> out;
+    for (std::string_view key : {keys::AdversaireTraining, keys::AdversaireChallenge})
+        out.emplace_back(key);
+    for (int w = keys::tutorialPage; w <= 2; ++w) out.push_back(keys::AventureAdversaire(w));
+    for (std::string_view key :
+         {keys::AventureLevelMax, keys::AventureLevelNow, keys::AventureScore1,
+          keys::AventureScore2, keys::TrainingScore1, keys::TrainingScore2,
+          keys::AventureWorldMaxPossible, keys::CurrentChallenge, keys::CurrentMode,
+          keys::EntrainementOrdre, keys::EntrainementApparition, keys::AventureFirstrealGame,
+          keys::MessageTab})
+        out.emplace_back(key);
+    for (int w = 0; w <= keys::lastStarWorld; ++w) out.push_back(keys::AventureStars(w));
+    return out;
+}
 
 void upgradeTo2(GameDataManager& g, ConfigManager& config) {
     Record& d = g.data;
-    d["version"] = 2;
-    d["PubLeft"] = 1;
-    d["PubLeft2"] = 1;
-    d["PendingGame"] = false;
+    put(d, keys::version, 2);
+    put(d, keys::PubLeft, 1);
+    put(d, keys::PubLeft2, 1);
+    put(d, keys::PendingGame, false);
     config.difficulte = 1;
     config.tournoi = 0;
     config.saveConfig();
-    d["ChallengeBestScore"] = List{largerOf(g, "FTournoiBestScore", "TournoiBestScore"), 0, 0};
-    d["ChallengeBestTour"] = List{largerOf(g, "TournoiBestTour", "FTournoiBestTour"), 0, 0};
-    bool bothScores = holds(d, "Score1") && holds(d, "Score2");
-    d["ChallengeScore1"] = bothScores ? roundScores(g, "Score1") : List(6, 0);
-    d["ChallengeScore2"] = bothScores ? roundScores(g, "Score2") : List(6, 0);
+    put(d, keys::ChallengeBestScore,
+        List{largerOf(g, keys::legacy::FTournoiBestScore, keys::legacy::TournoiBestScore), 0, 0});
+    put(d, keys::ChallengeBestTour,
+        List{largerOf(g, keys::legacy::TournoiBestTour, keys::legacy::FTournoiBestTour), 0, 0});
+    bool bothScores = holds(d, keys::legacy::Score1) && holds(d, keys::legacy::Score2);
+    put(d, keys::ChallengeScore1, bothScores ? roundScores(g, keys::legacy::Score1) : List(6, 0));
+    put(d, keys::ChallengeScore2, bothScores ? roundScores(g, keys::legacy::Score2) : List(6, 0));
     const Record& defaults = g.defaultData();
-    for (const char* key : kResetKeys) d[key] = defaults.at(key);
-    for (int w = 0; w <= 10; ++w) {
-        std::string key = "AventureStars" + std::to_string(w);
-        d[key] = defaults.at(key);
-    }
-    d["VieMax"] = 15;
-    d["Vie"] = 15;
+    for (const std::string& key : resetKeys()) d[key] = defaults.at(key);
+    put(d, keys::VieMax, 15);
+    put(d, keys::Vie, 15);
 }
 
 std::string dumpRecord(const Record& r) {
@@ -195,23 +196,23 @@ void GameDataManager::saveData() {
 // Each step takes the record one version further, so an old record climbs the whole way.
 void GameDataManager::upgrade(ConfigManager& config) {
     if (isVersion(data, 0.3)) {
-        data["version"] = 1.1;
-        data["Vie"] = 3;
-        data["Monnaie"] = 0;
-        data["Heure"] = kPastTime;
-        data["VieMax"] = 3;
+        put(data, keys::version, 1.1);
+        put(data, keys::Vie, 3);
+        put(data, keys::Monnaie, 0);
+        put(data, keys::Heure, kPastTime);
+        put(data, keys::VieMax, 3);
     }
     if (isVersion(data, 1.1)) {
-        data["version"] = 1.2;
-        data["PubLeft"] = 3;
-        data["PubTime"] = kPastTime;
+        put(data, keys::version, 1.2);
+        put(data, keys::PubLeft, 3);
+        put(data, keys::PubTime, kPastTime);
     }
     if (isVersion(data, 1.2)) {
-        data["version"] = 1.4;
-        for (const char* key : {"FreezeNumber", "SignalNumber", "JokerNumber"}) data[key] = 2;
-        data["RoueTime"] = kPastTime;
-        data["ExtraRoueTime"] = kPastTime;
-        data["PubLeft2"] = 3;
+        put(data, keys::version, 1.4);
+        for (Booster b : kBoosters) put(data, stockKey(b), kBoosterStock);
+        put(data, keys::RoueTime, kPastTime);
+        put(data, keys::ExtraRoueTime, kPastTime);
+        put(data, keys::PubLeft2, 3);
     }
     if (isVersion(data, 1.4)) upgradeTo2(*this, config);
 }

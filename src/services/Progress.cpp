@@ -1,6 +1,8 @@
 #include "services/Progress.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 #include "engine/Log.h"
 #include "services/ConfigManager.h"
@@ -11,8 +13,8 @@ namespace zibs {
 
 namespace {
 
-constexpr int kLastWorld = 10;
 constexpr int kLevelsPerWorld = 10;
+constexpr int kFirstLevel = -3;
 
 std::string_view matchKey(GameMode mode, int side) {
     bool first = side == 1;
@@ -22,6 +24,27 @@ std::string_view matchKey(GameMode mode, int side) {
 
 std::string_view challengeKey(int side) {
     return side == 1 ? keys::ChallengeScore1 : keys::ChallengeScore2;
+}
+
+int inRange(int stored, int low, int high, std::string_view what) {
+    if (stored >= low && stored <= high) return stored;
+    int kept = std::clamp(stored, low, high);
+    engine::console(std::string(what) + " " + std::to_string(stored) +
+                    " is out of range: read as " + std::to_string(kept));
+    return kept;
+}
+
+// A step, a level or a challenge that is none reads as the default one rather than the
+// nearest: a damaged step must not read as a challenge won.
+int orDefault(int stored, int low, int high, int fallback, std::string_view what) {
+    if (stored >= low && stored <= high) return stored;
+    engine::console(std::string(what) + " " + std::to_string(stored) + " is none: read as " +
+                    std::to_string(fallback));
+    return fallback;
+}
+
+int matchPoints(int stored, std::string_view key) {
+    return inRange(stored, 0, kMaxMatchScore, key);
 }
 
 }  // namespace
@@ -45,8 +68,8 @@ TableVariant tableVariant(int stored) {
 }
 
 int Progress::matchScore(GameMode mode, int side) const {
-    if (mode == GameMode::Challenge) return g_.listWhole(challengeKey(side), challengeStep() - 1);
-    return g_.whole(matchKey(mode, side));
+    if (mode == GameMode::Challenge) return stepScore(side, challengeStep() - 1);
+    return matchPoints(g_.whole(matchKey(mode, side)), matchKey(mode, side));
 }
 
 void Progress::setMatchScore(GameMode mode, int side, int value) {
@@ -57,7 +80,7 @@ void Progress::setMatchScore(GameMode mode, int side, int value) {
 }
 
 int Progress::challengeStep() const {
-    return g_.whole(keys::TournoiStep);
+    return orDefault(g_.whole(keys::TournoiStep), 1, kChallengeSteps + 1, 1, keys::TournoiStep);
 }
 
 void Progress::setChallengeStep(int step) {
@@ -65,7 +88,8 @@ void Progress::setChallengeStep(int step) {
 }
 
 int Progress::challengeScore() const {
-    return g_.whole(keys::TournoiCurrentScore);
+    return inRange(g_.whole(keys::TournoiCurrentScore), 0, kMaxChallengeScore,
+                   keys::TournoiCurrentScore);
 }
 
 void Progress::setChallengeScore(int score) {
@@ -73,11 +97,13 @@ void Progress::setChallengeScore(int score) {
 }
 
 int Progress::currentChallenge() const {
-    return g_.whole(keys::CurrentChallenge);
+    return orDefault(g_.whole(keys::CurrentChallenge), 0, kChallenges - 1, 0,
+                     keys::CurrentChallenge);
 }
 
 int Progress::challengeBestStep(int challenge) const {
-    return g_.listWhole(keys::ChallengeBestTour, challenge);
+    return inRange(g_.listWhole(keys::ChallengeBestTour, challenge), 0, kChallengeSteps + 1,
+                   keys::ChallengeBestTour);
 }
 
 void Progress::setChallengeBestStep(int challenge, int step) {
@@ -85,11 +111,14 @@ void Progress::setChallengeBestStep(int challenge, int step) {
 }
 
 int Progress::adventureLevel() const {
-    return g_.whole(keys::AventureLevelNow);
+    int last = kLevelsPerWorld * (lastWorld() + 1) - 1;
+    return orDefault(g_.whole(keys::AventureLevelNow), kFirstLevel, last, 0,
+                     keys::AventureLevelNow);
 }
 
 int Progress::adventureLevelMax() const {
-    return g_.whole(keys::AventureLevelMax);
+    int pastLast = kLevelsPerWorld * (lastWorld() + 1);
+    return inRange(g_.whole(keys::AventureLevelMax), 0, pastLast, keys::AventureLevelMax);
 }
 
 void Progress::setAdventureLevelMax(int level) {
@@ -97,7 +126,8 @@ void Progress::setAdventureLevelMax(int level) {
 }
 
 int Progress::levelStars(int level) const {
-    return g_.listWhole(keys::AventureStars(level / kLevelsPerWorld), level % kLevelsPerWorld);
+    std::string key = keys::AventureStars(level / kLevelsPerWorld);
+    return inRange(g_.listWhole(key, level % kLevelsPerWorld), 0, kMaxStars, key);
 }
 
 void Progress::setLevelStars(int level, int stars) {
@@ -105,16 +135,10 @@ void Progress::setLevelStars(int level, int stars) {
 }
 
 int Progress::starTotal() const {
-    int lastWorld = g_.whole(keys::AventureWorldMaxPossible);
-    if (lastWorld < 0 || lastWorld > kLastWorld) {
-        engine::console("adventure world " + std::to_string(lastWorld) +
-                        " is out of range: stars counted up to the nearest world");
-        lastWorld = std::clamp(lastWorld, 0, kLastWorld);
-    }
-    int total = 0;
-    for (int w = 0; w <= lastWorld; ++w)
-        for (int i = 0; i < kLevelsPerWorld; ++i) total += g_.listWhole(keys::AventureStars(w), i);
-    return total;
+    const int levels = kLevelsPerWorld * (lastWorld() + 1);
+    std::int64_t total = 0;
+    for (int level = 0; level < levels; ++level) total += levelStars(level);
+    return static_cast<int>(total);
 }
 
 void Progress::setCurrentChallenge(int challenge) {
@@ -122,11 +146,12 @@ void Progress::setCurrentChallenge(int challenge) {
 }
 
 int Progress::challengeCount() const {
-    return g_.listSize(keys::ChallengeBestScore);
+    return std::min(g_.listSize(keys::ChallengeBestScore), kChallenges);
 }
 
 int Progress::challengeBestScore(int challenge) const {
-    return g_.listWhole(keys::ChallengeBestScore, challenge);
+    return inRange(g_.listWhole(keys::ChallengeBestScore, challenge), 0, kMaxChallengeScore,
+                   keys::ChallengeBestScore);
 }
 
 void Progress::setChallengeBestScore(int challenge, int score) {
@@ -134,7 +159,7 @@ void Progress::setChallengeBestScore(int challenge, int score) {
 }
 
 int Progress::stepScore(int side, int stepIndex) const {
-    return g_.listWhole(challengeKey(side), stepIndex);
+    return matchPoints(g_.listWhole(challengeKey(side), stepIndex), challengeKey(side));
 }
 
 void Progress::setStepScore(int side, int stepIndex, int value) {
@@ -150,7 +175,8 @@ void Progress::setAdventureLevel(int level) {
 }
 
 int Progress::lastWorld() const {
-    return g_.whole(keys::AventureWorldMaxPossible);
+    return inRange(g_.whole(keys::AventureWorldMaxPossible), 0, kLastStoredWorld,
+                   keys::AventureWorldMaxPossible);
 }
 
 bool Progress::firstRealGame() const {
@@ -171,7 +197,9 @@ int Progress::trainingPair(int position) const {
 }
 
 int Progress::trainingUnlockLevel(int position) const {
-    return g_.listWhole(keys::EntrainementApparition, position);
+    int pastLast = kLevelsPerWorld * (lastWorld() + 1);
+    return inRange(g_.listWhole(keys::EntrainementApparition, position), 0, pastLast,
+                   keys::EntrainementApparition);
 }
 
 int Progress::trainingOpponent() const {
@@ -180,6 +208,51 @@ int Progress::trainingOpponent() const {
 
 void Progress::setTrainingOpponent(int pair) {
     g_.data[std::string(keys::AdversaireTraining)] = pair;
+}
+
+int Progress::boosterStock(Booster b) const {
+    return inRange(g_.whole(stockKey(b)), 0, kMaxBoosterStock, stockKey(b));
+}
+
+void Progress::takeBooster(Booster b) {
+    g_.data[std::string(stockKey(b))] = std::max(0, boosterStock(b) - 1);
+}
+
+void Progress::addBooster(Booster b) {
+    g_.data[std::string(stockKey(b))] = std::min(kMaxBoosterStock, boosterStock(b) + 1);
+}
+
+std::int64_t Progress::freeSpinTime() const {
+    return g_.time(keys::RoueTime);
+}
+
+std::int64_t Progress::extraSpinTime() const {
+    return g_.time(keys::ExtraRoueTime);
+}
+
+void Progress::setFreeSpinTime(std::int64_t time) {
+    g_.data[std::string(keys::RoueTime)] = time;
+}
+
+void Progress::setExtraSpinTime(std::int64_t time) {
+    g_.data[std::string(keys::ExtraRoueTime)] = time;
+}
+
+// The record keeps 0 for an extra spin earned and not yet granted, anything else for none.
+bool Progress::extraSpinEarned() const {
+    return g_.whole(keys::PubLeft2) == 0;
+}
+
+void Progress::setExtraSpinEarned(bool earned) {
+    g_.data[std::string(keys::PubLeft2)] = earned ? 0 : 1;
+}
+
+int Progress::messageState(int n) const {
+    return g_.listWhole(keys::MessageTab, n);
+}
+
+void Progress::setMessageState(int n, int state) {
+    g_.setListWhole(keys::MessageTab, n, state);
 }
 
 void Progress::setNextVariant(TableVariant variant) {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+#include "services/Booster.h"
+#include "services/SaveKeys.h"
 
 namespace zibs {
 
@@ -17,9 +21,25 @@ GameMode gameMode(const ConfigManager& config);
 // A stored variant out of range is reported and read as classic.
 TableVariant tableVariant(int stored);
 
+// The ranges a stored value is read within. A sum of values read within them cannot
+// overflow; a right double call at 4 points ends a match at 6.
+inline constexpr int kMaxStars = 5;
+inline constexpr int kMaxMatchScore = 6;
+// A challenge is a ladder of this many matches.
+inline constexpr int kChallengeSteps = 6;
+inline constexpr int kChallenges = 3;
+// Each step won adds its margin times its number.
+inline constexpr int kMaxChallengeScore =
+    kMaxMatchScore * kChallengeSteps * (kChallengeSteps + 1) / 2;
+inline constexpr int kLastStoredWorld = keys::lastStarWorld;
+// More boosters than a stock label can show are read as this many.
+inline constexpr int kMaxBoosterStock = 999;
+
 // The player's progress as the screens read and change it: typed verbs over the save
 // record. A view made where it is needed; the save service owns the record. Nothing here
-// saves by itself: callers save after their change, as every screen does.
+// saves by itself: callers save after their change, as every screen does. Every value is
+// read within its range: one out of range is reported and read as the nearest bound, and
+// the record keeps it as it was until a screen writes that key.
 class Progress {
   public:
     explicit Progress(GameDataManager& g) : g_(g) {}
@@ -70,6 +90,25 @@ class Progress {
     int trainingUnlockLevel(int position) const;
     int trainingOpponent() const;
     void setTrainingOpponent(int pair);
+
+    // Booster stocks. Taking one from an empty stock leaves it empty; a full stock takes no
+    // more.
+    int boosterStock(Booster b) const;
+    void takeBooster(Booster b);
+    void addBooster(Booster b);
+
+    // The wheel of boosters: when today's free spin and extra spin were taken, and whether a
+    // rewarded advert earned an extra spin that is not granted yet.
+    std::int64_t freeSpinTime() const;
+    std::int64_t extraSpinTime() const;
+    void setFreeSpinTime(std::int64_t time);
+    void setExtraSpinTime(std::int64_t time);
+    bool extraSpinEarned() const;
+    void setExtraSpinEarned(bool earned);
+
+    // The show state of information message n (0 to 7); see the messages' rules.
+    int messageState(int n) const;
+    void setMessageState(int n, int state);
 
     TableVariant nextVariant() const;
     void setNextVariant(TableVariant variant);

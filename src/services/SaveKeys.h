@@ -44,6 +44,10 @@ inline constexpr std::string_view EntrainementOrdre = "EntrainementOrdre";
 inline constexpr std::string_view EntrainementApparition = "EntrainementApparition";
 inline constexpr std::string_view MessageTab = "MessageTab";
 
+// The star lists run from world 0 to this one; the opponents' lists hold a tutorial page.
+inline constexpr int lastStarWorld = 10;
+inline constexpr int tutorialPage = -1;
+
 // Best stars of each level of an adventure world (0 to 10).
 inline std::string AventureStars(int world) {
     return "AventureStars" + std::to_string(world);
@@ -52,5 +56,16 @@ inline std::string AventureStars(int world) {
 inline std::string AventureAdversaire(int world) {
     return "AventureAdversaire" + std::to_string(world);
 }
+
+// Keys of the former formats that the step to the current one reads; the statistics
+// screen reads them afterwards. The F prefix marks the Normal difficulty's twin.
+namespace legacy {
+inline constexpr std::string_view TournoiBestScore = "TournoiBestScore";
+inline constexpr std::string_view FTournoiBestScore = "FTournoiBestScore";
+inline constexpr std::string_view TournoiBestTour = "TournoiBestTour";
+inline constexpr std::string_view FTournoiBestTour = "FTournoiBestTour";
+inline constexpr std::string_view Score1 = "Score1";
+inline constexpr std::string_view Score2 = "Score2";
+}  // namespace legacy
 
 }  // namespace zibs::keys

@@ -83,7 +83,7 @@ engine::Task Bulle::bulle(int speaker, BubbleKind kind, bool right, bool show) {
     if (show && speaker != 0) showOver(speaker, kind);
     int score1 = t.ReadScore(1), score2 = t.ReadScore(2);
     if (settling) settle(speaker, kind, right, score1, score2);
-    gameData(*this).saveData();
+    t.progress().save();
     t.nodes().movingButtons->play("MovingButtonScore");
     // The bubble stays up for two seconds while the settled table stands still.
     co_await engine::wait(*this, 2.0, engine::DuringPause::RunsOn);

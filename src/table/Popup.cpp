@@ -232,8 +232,8 @@ void Popup::tutorialLevel() {
 }
 
 void Popup::showScore(int score1, int score2) {
-    parts_.scoreNous->setFrame(score1 * 2);
-    parts_.scoreEux->setFrame(score2 * 2);
+    parts_.scoreNous->setFrame(scoreFrame(score1));
+    parts_.scoreEux->setFrame(scoreFrame(score2));
     int pair = config(*this).adversaire.whole();
     if (pair < 0 || pair >= kPairCount) {
         engine::console("opponent pair " + std::to_string(pair) + " is out of range: no face");
@@ -246,6 +246,11 @@ void Popup::showScore(int score1, int score2) {
         eux.setVisible(p == pair);
         if (p == pair) eux.setFrame(faces.eux);
     }
+}
+
+// A score beyond the digit sheet shows its last digit rather than a frame that is none.
+int Popup::scoreFrame(int score) {
+    return 2 * std::clamp(score, 0, kMaxMatchScore);
 }
 
 // The human's hand lies on the table with its first card on the right; the popup shows

@@ -72,6 +72,8 @@ class Popup : public engine::Popup {
         bool operator==(const FaceFrames&) const = default;
     };
     static FaceFrames faceFrames(int score1, int score2);
+    // The frame of a score's digit in the digit sheet.
+    static int scoreFrame(int score);
     // The index in the deck of the card that `Carte<sprite>` shows.
     static int cardShownAt(int sprite);
 

@@ -8,8 +8,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "services/ConfigManager.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 #include "table/Popup.h"
 #include "table/PopupVieLink.h"
@@ -78,14 +77,15 @@ void PopupFinTournoi::pop() {
     parts_.tonScore->text = text("PopupFinScore");
     parts_.tonRecord->text = text("PopupFinRecord");
     parts_.trophy->play("TropheMove");
-    LadderScores scores = LadderScores::read(gameData(*this));
+    Progress p(gameData(*this));
+    LadderScores scores = LadderScores::read(p);
     Reached r = reached(scores.side1, scores.side2);
     step = r.step;
     victoire = r.victoire;
     if (step == 0) engine::console("no step of this challenge was lost or won: read as round 1");
     showPortraits();
     keepBestScore(scores.challenge);
-    roundTexts(gameData(*this).listWhole(keys::ChallengeBestTour, scores.challenge));
+    roundTexts(p.challengeBestStep(scores.challenge));
 }
 
 void PopupFinTournoi::showPortraits() {
@@ -101,14 +101,14 @@ void PopupFinTournoi::showPortraits() {
 }
 
 void PopupFinTournoi::keepBestScore(int challenge) {
-    GameDataManager& data = gameData(*this);
-    int current = data.whole(keys::TournoiCurrentScore);
-    if (current > data.listWhole(keys::ChallengeBestScore, challenge)) {
-        data.setListWhole(keys::ChallengeBestScore, challenge, current);
-        data.saveData();
+    Progress p(gameData(*this));
+    int current = p.challengeScore();
+    if (current > p.challengeBestScore(challenge)) {
+        p.setChallengeBestScore(challenge, current);
+        p.save();
     }
     parts_.score->text = std::to_string(current);
-    parts_.record->text = std::to_string(data.listWhole(keys::ChallengeBestScore, challenge));
+    parts_.record->text = std::to_string(p.challengeBestScore(challenge));
 }
 
 void PopupFinTournoi::roundTexts(int bestTour) {

@@ -1,10 +1,11 @@
 #include "table/RecapLadder.h"
 
 #include "engine/Log.h"
-#include "services/GameDataManager.h"
+#include "services/Progress.h"
 #include "services/SaveKeys.h"
 #include "table/Popup.h"
 #include "table/rules/ChallengeScore.h"
+#include "table/rules/MatchRecords.h"
 #include "table/rules/OpponentProfile.h"
 
 namespace zibs {
@@ -13,31 +14,26 @@ namespace {
 
 constexpr int kSteps = kChallengeSteps;
 
-int entry(const GameDataManager& data, std::string_view key, int index, int low, int high) {
-    int v = index < data.listSize(key) ? data.listWhole(key, index) : low;
-    if (v < low || v > high) {
-        engine::console(std::string(key) + "[" + std::to_string(index) + "] = " +
-                        std::to_string(v) + " is out of range: read as " + std::to_string(low));
-        return low;
+int entry(int v, std::string_view what, int index, int high) {
+    if (v < 0 || v > high) {
+        engine::console(std::string(what) + "[" + std::to_string(index) +
+                        "] = " + std::to_string(v) + " is out of range: read as 0");
+        return 0;
     }
     return v;
 }
 
 }  // namespace
 
-LadderScores LadderScores::read(const GameDataManager& data) {
+LadderScores LadderScores::read(const Progress& p) {
     LadderScores s;
-    s.challenge = data.whole(keys::CurrentChallenge);
-    if (s.challenge < 0 || s.challenge > 2) {
-        engine::console("challenge " + std::to_string(s.challenge) + " is no challenge: read as 0");
-        s.challenge = 0;
-    }
+    s.challenge = p.currentChallenge();
     for (int i = 0; i < kSteps; ++i) {
         auto k = static_cast<std::size_t>(i);
-        s.pairs[k] =
-            entry(data, keys::AdversaireChallenge, kSteps * s.challenge + i, 0, kPairCount - 1);
-        s.side1[k] = entry(data, keys::ChallengeScore1, i, 0, 5);
-        s.side2[k] = entry(data, keys::ChallengeScore2, i, 0, 5);
+        s.pairs[k] = entry(p.challengePair(s.challenge, i + 1), keys::AdversaireChallenge,
+                           kSteps * s.challenge + i, kPairCount - 1);
+        s.side1[k] = entry(p.stepScore(1, i), keys::ChallengeScore1, i, kPointsToWin);
+        s.side2[k] = entry(p.stepScore(2, i), keys::ChallengeScore2, i, kPointsToWin);
     }
     return s;
 }

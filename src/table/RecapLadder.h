@@ -6,7 +6,7 @@
 
 namespace zibs {
 
-class GameDataManager;
+class Progress;
 
 // What each row of a challenge's six-step ladder shows, worked out from the save record
 // alone. Both score recaps draw from it; it holds nothing between draws.
@@ -29,7 +29,7 @@ struct LadderScores {
     std::array<int, 6> side2{};
 
     // Read from the record; entries out of range are reported and read as 0.
-    static LadderScores read(const GameDataManager& data);
+    static LadderScores read(const Progress& p);
 };
 
 // Picture number of a pair's head, as text.

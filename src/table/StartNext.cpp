@@ -3,6 +3,7 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Label.h"
 #include "engine/Require.h"
+#include "services/Booster.h"
 #include "services/Services.h"
 #include "table/CardsToSide.h"
 #include "table/Chrono.h"
@@ -44,8 +45,8 @@ void StartNext::startRound() {
     // The opponents hold a provisional point until the round is settled.
     t.WriteScore(0, 1);
     if (n.boosters) {
-        for (const char* b : {"Freeze", "Signal", "Joker"})
-            if (auto* booster = n.boosters->find(b)) booster->show();
+        for (Booster b : kBoosters)
+            if (auto* booster = n.boosters->find(boosterName(b))) booster->show();
         if (t.profile.PasDeSigne)
             if (auto* s = n.boosters->findAs<engine::Button>("Signal")) {
                 s->disabled = true;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "support/TableFixture.h"
 #include "table/Bulle.h"
 #include "table/GameTable.h"
@@ -42,6 +44,17 @@ TEST(TableStatistics, AWinningRoundEndsTheMatchInTheStatistics) {
     EXPECT_EQ(f.data().whole("FPartie1"), 1);
     EXPECT_EQ(f.data().whole("FVictoireDeSuite"), 1);
     EXPECT_EQ(f.data().whole("FContreZibs1"), 1);
+}
+
+TEST(TableStatistics, ACountAtTheIntegerLimitStaysThere) {
+    TableFixture f;
+    f.data().data["FZibs1"] = INT_MAX;
+    f.data().data["FManche1"] = 41;
+    f.openAndStart();
+    f.table().nodes().bulle->bulle(2, BubbleKind::Z, true, true);
+    f.run(0.1);
+    EXPECT_EQ(f.data().whole("FZibs1"), INT_MAX);
+    EXPECT_EQ(f.data().whole("FManche1"), 42);
 }
 
 }  // namespace

@@ -9,10 +9,9 @@
 #include "menus/TopMenu.h"
 #include "menus/mainmenu/ScreenRequest.h"
 #include "menus/mainmenu/WheelDay.h"
+#include "menus/progress/Progression.h"
 #include "services/Audio.h"
-#include "services/GameDataManager.h"
 #include "services/Progress.h"
-#include "services/SaveKeys.h"
 #include "services/Services.h"
 
 namespace zibs {
@@ -71,18 +70,16 @@ void TestAd::startMusic() {
 }
 
 bool TestAd::badgeDue() const {
-    const GameDataManager& g = gameData(*this);
-    return wheelBadgeShown(g.time(keys::RoueTime), g.time(keys::ExtraRoueTime), tree()->unixTime());
+    Progress p(gameData(*this));
+    return wheelBadgeShown(p.freeSpinTime(), p.extraSpinTime(), tree()->unixTime());
 }
 
 void TestAd::showStarTotals() {
-    GameDataManager& g = gameData(*this);
-    int best = 0;
-    for (int i = 0; i < g.listSize(keys::ChallengeBestScore); ++i)
-        best += g.listWhole(keys::ChallengeBestScore, i);
+    Progress p(gameData(*this));
     engine::require<engine::Label>(*this, "TopMenu/Etoile/Label").text =
-        std::to_string(Progress(g).starTotal());
-    engine::require<engine::Label>(*this, "TopMenu/Etoile2/Label").text = std::to_string(best);
+        std::to_string(p.starTotal());
+    engine::require<engine::Label>(*this, "TopMenu/Etoile2/Label").text =
+        std::to_string(progression::challengeTotal(p));
 }
 
 void TestAd::openPopup(const std::string& popup) {
@@ -114,8 +111,7 @@ void TestAd::_on_ReglesTuto_pressed() {
 // The wheel while today's free spin is still to take, the boosters popup after it; a menu
 // without them says so and goes on as it was.
 void TestAd::_on_RoueFortune_pressed() {
-    const GameDataManager& g = gameData(*this);
-    bool freeSpinUsed = spinUsedToday(g.time(keys::RoueTime), tree()->unixTime());
+    bool freeSpinUsed = spinUsedToday(Progress(gameData(*this)).freeSpinTime(), tree()->unixTime());
     const char* popup = freeSpinUsed ? "PopupBoosters" : "Roue";
     engine::Node* shown = find(popup);
     if (!shown) {

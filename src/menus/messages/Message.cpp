@@ -5,8 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/SceneTree.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 #include "services/Text.h"
 
@@ -46,10 +45,9 @@ void Message::ready() {
 }
 
 std::array<int, kMessageCount> Message::entries() const {
-    const GameDataManager& g = gameData(*this);
+    Progress p(gameData(*this));
     std::array<int, kMessageCount> e{};
-    for (int i = 0; i < kMessageCount; ++i)
-        e[static_cast<std::size_t>(i)] = g.listWhole(keys::MessageTab, i);
+    for (int i = 0; i < kMessageCount; ++i) e[static_cast<std::size_t>(i)] = p.messageState(i);
     return e;
 }
 
@@ -59,12 +57,11 @@ void Message::pop(int n) {
         return;
     }
     MessageNumber = n;
-    GameDataManager& g = gameData(*this);
-    MessageAsk ask = askMessage(entries(), n, g.whole(keys::AventureLevelMax));
+    Progress p(gameData(*this));
+    MessageAsk ask = askMessage(entries(), n, p.adventureLevelMax());
     if (ask.countWorld) {
-        g.setListWhole(keys::MessageTab, kWorldMessage,
-                       g.listWhole(keys::MessageTab, kWorldMessage) + 1);
-        g.saveData();
+        p.setMessageState(kWorldMessage, p.messageState(kWorldMessage) + 1);
+        p.save();
     }
     if (!ask.show) return;
     show();
@@ -107,11 +104,11 @@ void Message::_on_Precedent_released() {
 // Another popup of the screen (the table's sign popup opens in the same start-up) may
 // still hold the pause: then it stays paused until that one closes.
 void Message::close() {
-    GameDataManager& g = gameData(*this);
-    int entry = g.listWhole(keys::MessageTab, MessageNumber);
+    Progress progress(gameData(*this));
+    int entry = progress.messageState(MessageNumber);
     if (entryAfterReading(entry) != entry) {
-        g.setListWhole(keys::MessageTab, MessageNumber, entryAfterReading(entry));
-        g.saveData();
+        progress.setMessageState(MessageNumber, entryAfterReading(entry));
+        progress.save();
     }
     hide();
     bool otherOpen = false;

@@ -6,7 +6,6 @@
 #include "engine/SceneTree.h"
 #include "menus/progress/Progression.h"
 #include "services/ConfigManager.h"
-#include "services/GameDataManager.h"
 #include "services/Progress.h"
 #include "services/Services.h"
 
@@ -71,8 +70,7 @@ void PopupDifficulte::_on_Non_pressed() {
 
 void PopupDifficulte::_on_Oui_pressed() {
     int v = static_cast<int>(slider(*this).value());
-    GameDataManager& g = gameData(*this);
-    Progress p(g);
+    Progress p(gameData(*this));
     raiseChallengeBests(p);
     setTextFor(v);
     ConfigManager& c = config(*this);
@@ -80,7 +78,7 @@ void PopupDifficulte::_on_Oui_pressed() {
     c.saveConfig();
     close();
     abandonChallenge(p);
-    g.saveData();
+    p.save();
 }
 
 }  // namespace zibs

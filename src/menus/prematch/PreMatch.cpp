@@ -98,7 +98,7 @@ std::string PreMatch::text(const std::string& key) const {
 }
 
 void PreMatch::save() {
-    gameData(*this).saveData();
+    progress().save();
 }
 
 void PreMatch::findParts() {

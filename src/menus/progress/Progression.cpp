@@ -1,6 +1,6 @@
 #include "menus/progress/Progression.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace zibs::progression {
 
@@ -11,9 +11,15 @@ void clearSteps(Progress& p, int lastIndex) {
         for (int side : {1, 2}) p.setStepScore(side, i, 0);
 }
 
+// Only a higher value is written, so a damaged best stays in the record as it was.
+void raiseBestScore(Progress& p, int c) {
+    if (p.challengeScore() > p.challengeBestScore(c))
+        p.setChallengeBestScore(c, p.challengeScore());
+}
+
 void raiseBests(Progress& p, int c) {
-    p.setChallengeBestScore(c, std::max(p.challengeBestScore(c), p.challengeScore()));
-    p.setChallengeBestStep(c, std::max(p.challengeBestStep(c), p.challengeStep()));
+    raiseBestScore(p, c);
+    if (p.challengeStep() > p.challengeBestStep(c)) p.setChallengeBestStep(c, p.challengeStep());
 }
 
 void enterChallenge(Progress& p) {
@@ -98,9 +104,9 @@ bool matchInProgress(const Progress& p, GameMode mode) {
 }
 
 int challengeTotal(const Progress& p) {
-    int total = 0;
+    std::int64_t total = 0;
     for (int c = 0; c < p.challengeCount(); ++c) total += p.challengeBestScore(c);
-    return total;
+    return static_cast<int>(total);
 }
 
 int stepPoints(const Progress& p, int step) {
@@ -126,7 +132,7 @@ void giveUp(Progress& p, GameMode mode) {
         int c = p.currentChallenge();
         clearSteps(p, kSteps - 1);
         p.setChallengeStep(1);
-        p.setChallengeBestScore(c, std::max(p.challengeBestScore(c), p.challengeScore()));
+        raiseBestScore(p, c);
         p.setChallengeScore(0);
         return;
     }

@@ -7,8 +7,7 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 #include "table/Popup.h"
 
@@ -22,14 +21,6 @@ int pairOrFirst(int pair, const std::string& what) {
     return 0;
 }
 
-int listEntry(const GameDataManager& data, const std::string& key, int index) {
-    if (index < 0 || index >= data.listSize(key)) {
-        engine::console("no entry " + std::to_string(index) + " in " + key + ": pair 0");
-        return 0;
-    }
-    return data.listWhole(key, index);
-}
-
 // The screen's in-progress animation, wherever the screen keeps it.
 engine::AnimationPlayer* findPlayer(engine::Node& n, std::string_view animation) {
     auto* p = dynamic_cast<engine::AnimationPlayer*>(&n);
@@ -41,30 +32,21 @@ engine::AnimationPlayer* findPlayer(engine::Node& n, std::string_view animation)
 
 }  // namespace
 
-PopupRecap::Match PopupRecap::trainingMatch(const GameDataManager& data) {
+PopupRecap::Match PopupRecap::trainingMatch(const Progress& p) {
     Match m;
-    m.pair = pairOrFirst(data.whole(keys::AdversaireTraining), "AdversaireTraining");
-    m.score1 = data.whole(keys::TrainingScore1);
-    m.score2 = data.whole(keys::TrainingScore2);
+    m.pair = pairOrFirst(p.trainingOpponent(), "AdversaireTraining");
+    m.score1 = p.matchScore(GameMode::Training, 1);
+    m.score2 = p.matchScore(GameMode::Training, 2);
     return m;
 }
 
-PopupRecap::Match PopupRecap::adventureMatch(const GameDataManager& data) {
+PopupRecap::Match PopupRecap::adventureMatch(const Progress& p) {
     Match m;
-    int level = data.whole(keys::AventureLevelNow);
-    if (level < -3 || level > 29) {
-        engine::console("adventure level " + std::to_string(level) + " is none: level 0");
-        level = 0;
-    }
-    if (level < 0) {
-        m.header = "Tut." + std::to_string(level + 4);
-        m.pair = listEntry(data, keys::AventureAdversaire(-1), 10 + level);
-    } else {
-        m.pair = listEntry(data, keys::AventureAdversaire(level / 10), level % 10);
-    }
-    m.pair = pairOrFirst(m.pair, "adventure level " + std::to_string(level));
-    m.score1 = data.whole(keys::AventureScore1);
-    m.score2 = data.whole(keys::AventureScore2);
+    int level = p.adventureLevel();
+    if (level < 0) m.header = "Tut." + std::to_string(level + 4);
+    m.pair = pairOrFirst(p.levelPair(level), "adventure level " + std::to_string(level));
+    m.score1 = p.matchScore(GameMode::Adventure, 1);
+    m.score2 = p.matchScore(GameMode::Adventure, 2);
     return m;
 }
 
@@ -87,19 +69,18 @@ void PopupRecap::ready() {
 }
 
 void PopupRecap::affichage(int mode) {
-    const GameDataManager& data = gameData(*this);
+    Progress p(gameData(*this));
     if (mode == 1) {
         ladder();
         return;
     }
     if (mode != 0 && mode != 2)
         engine::console("mode " + std::to_string(mode) + " is none: the training recap");
-    Match m = mode == 2 ? adventureMatch(data) : trainingMatch(data);
+    Match m = mode == 2 ? adventureMatch(p) : trainingMatch(p);
     if (mode != 2)
         m.header = localText(*this, "PreMatchHeaderScore");
     else if (m.header.empty())
-        m.header = localText(*this, "Niveau") + " " +
-                   std::to_string(data.whole(keys::AventureLevelNow) + 1);
+        m.header = localText(*this, "Niveau") + " " + std::to_string(p.adventureLevel() + 1);
     scoreboard(m);
 }
 
@@ -110,8 +91,8 @@ void PopupRecap::ladder() {
     backdrop_->show();
     retour_->show();
     ladder_.setVisible(true);
-    const GameDataManager& data = gameData(*this);
-    ladder_.draw(ladderRows(LadderScores::read(data), data.whole(keys::TournoiStep)));
+    Progress p(gameData(*this));
+    ladder_.draw(ladderRows(LadderScores::read(p), p.challengeStep()));
     startInProgress();
 }
 
@@ -123,8 +104,8 @@ void PopupRecap::scoreboard(const Match& m) {
     board_->show();
     nousName_->text = localText(*this, "PopupMenuName");
     euxName_->text = localText(*this, "PopupMenuName" + std::to_string(m.pair));
-    score1_->setFrame(m.score1 * 2);
-    score2_->setFrame(m.score2 * 2);
+    score1_->setFrame(zibs::Popup::scoreFrame(m.score1));
+    score2_->setFrame(zibs::Popup::scoreFrame(m.score2));
     zibs::Popup::FaceFrames faces = zibs::Popup::faceFrames(m.score1, m.score2);
     nous_->setFrame(faces.nous);
     for (int p = 0; p < kPairCount; ++p) {

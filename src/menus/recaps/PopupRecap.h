@@ -14,6 +14,8 @@ class Sprite;
 
 namespace zibs {
 
+class Progress;
+
 // The score recap of the pre-match screen: the challenge ladder in progress, or the single
 // scoreboard of the Training or Adventure match in progress. Owned by the pre-match screen,
 // which opens it on entering when a match of its mode is under way.
@@ -35,8 +37,8 @@ class PopupRecap : public engine::Popup, public RecapView {
         int score1 = 0;
         int score2 = 0;
     };
-    static Match trainingMatch(const GameDataManager& data);
-    static Match adventureMatch(const GameDataManager& data);
+    static Match trainingMatch(const Progress& p);
+    static Match adventureMatch(const Progress& p);
 
     void ready() override;
 

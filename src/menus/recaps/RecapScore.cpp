@@ -4,6 +4,7 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Require.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 
 namespace zibs {
@@ -25,7 +26,7 @@ void RecapScore::ready() {
 
 void RecapScore::affichage() {
     header_->text = localText(*this, "PreMatchHeaderScore");
-    ladder_.draw(tableLadder(LadderScores::read(gameData(*this))));
+    ladder_.draw(tableLadder(LadderScores::read(Progress(gameData(*this)))));
 }
 
 void RecapScore::open() {

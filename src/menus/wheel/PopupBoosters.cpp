@@ -7,8 +7,7 @@
 #include "engine/SceneTree.h"
 #include "menus/TopMenu.h"
 #include "menus/mainmenu/WheelDay.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 
 namespace zibs {
@@ -53,13 +52,13 @@ void PopupBoosters::ready() {
     parts_.as<engine::Button>("Retour").up.connect(lifetime(), [this] { back(); });
     connectAdvert();
 
-    GameDataManager& g = gameData(*this);
+    Progress p(gameData(*this));
     long long now = tree()->unixTime();
-    if (!spinUsedToday(g.time(keys::RoueTime), now)) {
+    if (!spinUsedToday(p.freeSpinTime(), now)) {
         parts_.as<engine::AnimationPlayer>("Animations/RoueFortune").play("RoueFortune");
         offButton("SecondPart/ExtraFreeBonus2/Pub", "SecondPart/ExtraFreeBonus2/Pub/Bouton");
     }
-    if (spinUsedToday(g.time(keys::ExtraRoueTime), now)) {
+    if (spinUsedToday(p.extraSpinTime(), now)) {
         pubLabel("PubBouton1");
         offButton("SecondPart/ExtraFreeBonus2/Pub", "SecondPart/ExtraFreeBonus2/Pub/Bouton");
     } else {
@@ -121,20 +120,20 @@ void PopupBoosters::pubPressed() {
 
 void PopupBoosters::rewarded() {
     if (!RoueBoostPub) return;
-    GameDataManager& g = gameData(*this);
-    g.data[std::string(keys::PubLeft2)] = 0;
-    g.saveData();
+    Progress p(gameData(*this));
+    p.setExtraSpinEarned(true);
+    p.save();
 }
 
 void PopupBoosters::closed() {
     offButton("SecondPart/ExtraFreeBonus2/Pub", "SecondPart/ExtraFreeBonus2/Pub/Bouton");
-    GameDataManager& g = gameData(*this);
-    if (g.whole(keys::PubLeft2) != 0) {
+    Progress p(gameData(*this));
+    if (!p.extraSpinEarned()) {
         loading();
         return;
     }
     // Stored with the spin's own save.
-    g.data[std::string(keys::PubLeft2)] = 1;
+    p.setExtraSpinEarned(false);
     pubLabel("PubBouton1");
     openWheel();
 }

@@ -7,21 +7,10 @@
 #include "engine/SceneTree.h"
 #include "menus/wheel/WheelRules.h"
 #include "services/Audio.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 
 namespace zibs {
-
-namespace {
-
-constexpr const char* kBoosters[3] = {"Freeze", "Signal", "Joker"};
-
-std::string stockKey(const std::string& booster) {
-    return booster + "Number";
-}
-
-}  // namespace
 
 void Roue::findParts() {
     for (const char* p :
@@ -68,13 +57,17 @@ void Roue::idleSpin() {
     before.play("RoueBefore");
 }
 
-int Roue::stock(const std::string& booster) const {
-    return gameData(*this).whole(stockKey(booster));
+int Roue::stock(Booster booster) const {
+    return Progress(gameData(*this)).boosterStock(booster);
+}
+
+std::string Roue::lotName() const {
+    return std::string(prizeName(Lot));
 }
 
 void Roue::showStocks() {
-    for (const char* b : kBoosters)
-        parts_.as<engine::Label>(std::string("PartieDroite/") + b + "/Label").text =
+    for (Booster b : kBoosters)
+        parts_.as<engine::Label>("PartieDroite/" + std::string(boosterName(b)) + "/Label").text =
             std::to_string(stock(b));
 }
 
@@ -85,11 +78,13 @@ void Roue::spin() {
     goRoue = true;
     // The idle turn stops where it stands: two animations must not turn the wheel at once.
     parts_.as<engine::AnimationPlayer>("Animations/RoueBefore").stop(false);
-    GameDataManager& g = gameData(*this);
+    Progress p(gameData(*this));
     long long now = tree()->unixTime();
-    bool extra = spinKeyFor(g.time(keys::RoueTime), now) == SpinKey::ExtraRoueTime;
-    g.data[std::string(extra ? keys::ExtraRoueTime : keys::RoueTime)] = now;
-    g.saveData();
+    if (spinKeyFor(p.freeSpinTime(), now) == SpinKey::ExtraRoueTime)
+        p.setExtraSpinTime(now);
+    else
+        p.setFreeSpinTime(now);
+    p.save();
     buildSpin();
     parts_.as<engine::AnimationPlayer>("Animations/RoueStart").play("RoueStart");
 }
@@ -114,10 +109,10 @@ void Roue::buildSpin() {
 void Roue::prize() {
     degreTotal = stopAngle(degreTotal);
     Lot = prizeAt(static_cast<int>(degreTotal));
-    if (Lot != "Nothing") {
-        GameDataManager& g = gameData(*this);
-        g.data[stockKey(Lot)] = stock(Lot) + 1;
-        g.saveData();
+    if (Lot) {
+        Progress p(gameData(*this));
+        p.addBooster(*Lot);
+        p.save();
     }
     buildFin();
     parts_.as<engine::AnimationPlayer>("Animations/RoueFin").play("RoueFin");
@@ -131,21 +126,22 @@ void Roue::buildFin() {
                             engine::UpdateMode m) -> auto& {
         return a.tracks[static_cast<std::size_t>(a.addTrack(path, prop, m))];
     };
-    engine::Vec2 p = parts_["Boosters/" + Lot].position;
-    auto& icon = track("../Boosters/" + Lot, "position", engine::UpdateMode::Continuous);
+    engine::Vec2 p = parts_["Boosters/" + lotName()].position;
+    auto& icon = track("../Boosters/" + lotName(), "position", engine::UpdateMode::Continuous);
     icon.insertKey(0.5, p);
     icon.insertKey(0.8, p + engine::Vec2{500, 0});
     auto& right = track("../PartieDroite", "position", engine::UpdateMode::Continuous);
     right.insertKey(0.5, engine::Vec2{500, 0});
     right.insertKey(0.8, engine::Vec2{0, 0});
     a.length = std::max(a.length, 1.3);
-    if (Lot == "Nothing") {
+    if (!Lot) {
         audio(*this).play("Loose");
         return;
     }
     audio(*this).play("Win");
-    int had = stock(Lot) - 1;
-    auto& count = track("../PartieDroite/" + Lot + "/Label", "text", engine::UpdateMode::Discrete);
+    int had = stock(*Lot) - 1;
+    auto& count =
+        track("../PartieDroite/" + lotName() + "/Label", "text", engine::UpdateMode::Discrete);
     count.insertKey(1.0, std::to_string(had));
     count.insertKey(1.3, std::to_string(had + 1));
     auto& label = track("../BoosterLabel", "visible", engine::UpdateMode::Discrete);
@@ -159,8 +155,8 @@ void Roue::pulsePrize() {
     engine::Animation& a = fin.animation("Fin");
     a.clearTracks();
     a.length = 1;
-    engine::Vec2 s = parts_["Boosters/" + Lot].scale;
-    auto& t = a.tracks[static_cast<std::size_t>(a.addTrack("../Boosters/" + Lot, "scale"))];
+    engine::Vec2 s = parts_["Boosters/" + lotName()].scale;
+    auto& t = a.tracks[static_cast<std::size_t>(a.addTrack("../Boosters/" + lotName(), "scale"))];
     t.insertKey(0, s);
     t.insertKey(0.5, s + engine::Vec2{-0.01, 0.01});
     t.insertKey(1, s);

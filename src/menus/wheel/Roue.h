@@ -8,6 +8,7 @@
 
 #include "engine/Control.h"
 #include "engine/Require.h"
+#include "menus/wheel/WheelRules.h"
 
 namespace zibs {
 
@@ -16,7 +17,7 @@ class Roue : public engine::Control {
     using Control::Control;
 
     bool goRoue = false;
-    std::string Lot;
+    Prize Lot;
     double degreTotal = 0;
 
     void ready() override;
@@ -31,7 +32,8 @@ class Roue : public engine::Control {
     void pulsePrize();
     void back();
     void showStocks();
-    int stock(const std::string& booster) const;
+    int stock(Booster booster) const;
+    std::string lotName() const;
 
     engine::NodeParts parts_;
 };

@@ -6,13 +6,18 @@
 
 namespace zibs {
 
-std::string prizeAt(int stopAngle) {
+Prize prizeAt(int stopAngle) {
+    constexpr Prize kNothing;
+    constexpr Prize kFreeze = Booster::Freeze, kSignal = Booster::Signal, kJoker = Booster::Joker;
     // Twelve sectors of 30 degrees, from 0.
-    static const char* const kSectors[12] = {"Signal", "Nothing", "Freeze", "Joker",
-                                             "Signal", "Freeze",  "Signal", "Nothing",
-                                             "Freeze", "Joker",   "Freeze", "Nothing"};
+    static constexpr Prize kSectors[12] = {kSignal, kNothing, kFreeze, kJoker, kSignal, kFreeze,
+                                           kSignal, kNothing, kFreeze, kJoker, kFreeze, kNothing};
     int a = ((stopAngle % 360) + 360) % 360;
     return kSectors[a / 30];
+}
+
+std::string_view prizeName(Prize prize) {
+    return prize ? boosterName(*prize) : "Nothing";
 }
 
 std::vector<double> spinAngles(double start, int T) {

@@ -3,14 +3,21 @@
 // The wheel of boosters' pure rules: the prize of each stop angle, the keys of a spin's
 // deceleration and which day key a spin is recorded in. Used by `Roue`; no state.
 
-#include <string>
+#include <optional>
+#include <string_view>
 #include <vector>
+
+#include "services/Booster.h"
 
 namespace zibs {
 
-// The prize of the sector whose start the stop angle (any whole degree) has passed:
-// "Signal", "Freeze", "Joker" or "Nothing".
-std::string prizeAt(int stopAngle);
+// A spin wins a booster or nothing.
+using Prize = std::optional<Booster>;
+
+// The prize of the sector whose start the stop angle (any whole degree) has passed.
+Prize prizeAt(int stopAngle);
+// The name the wheel's nodes go by for a prize: the booster's, or "Nothing".
+std::string_view prizeName(Prize prize);
 
 // The wheel's angle every 0.1 s of a spin from `start`, with T (65 to 69) decelerating
 // steps: the first key is `start`, each later one a step further, the step shrinking by

@@ -4,10 +4,10 @@
 // where the freeze's snow pile and the joker's explosion go. Used by `Boosters`; no state.
 
 #include "engine/Vec2.h"
+#include "services/Booster.h"
 
 namespace zibs {
 
-enum class Booster { Freeze, Signal, Joker };
 enum class PickMode { None, Freeze, Joker };
 enum class BoosterAction { Ignore, LeavePick, EnterFreezePick, EnterJokerPick, UseSignal };
 

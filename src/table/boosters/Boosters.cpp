@@ -7,8 +7,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "services/Audio.h"
-#include "services/GameDataManager.h"
-#include "services/SaveKeys.h"
+#include "services/Progress.h"
 #include "services/Services.h"
 #include "table/Chrono.h"
 #include "table/GameTable.h"
@@ -22,22 +21,6 @@ namespace {
 
 constexpr double kFreezeSeconds = 15;
 constexpr const char* kGrey = "696262";
-
-std::string_view stockKey(Booster b) {
-    switch (b) {
-        case Booster::Freeze:
-            return keys::FreezeNumber;
-        case Booster::Signal:
-            return keys::SignalNumber;
-        case Booster::Joker:
-            break;
-    }
-    return keys::JokerNumber;
-}
-
-const char* buttonName(Booster b) {
-    return b == Booster::Freeze ? "Freeze" : b == Booster::Signal ? "Signal" : "Joker";
-}
 
 std::string card(int k) {
     return "../Sprite" + std::to_string(k);
@@ -93,10 +76,9 @@ void Boosters::findParts() {
 void Boosters::ready() {
     table_ = &GameTable::of(*this);
     findParts();
-    for (Booster b : {Booster::Freeze, Booster::Signal, Booster::Joker})
-        parts_.as<engine::Button>(buttonName(b)).pressed.connect(lifetime(), [this, b] {
-            press(b);
-        });
+    for (Booster b : kBoosters)
+        parts_.as<engine::Button>(std::string(boosterName(b)))
+            .pressed.connect(lifetime(), [this, b] { press(b); });
     for (int seat : {1, 3})
         parts_.as<engine::Button>("Player" + std::to_string(seat))
             .pressed.connect(lifetime(), [this, seat] { freeze(seat); });
@@ -109,20 +91,20 @@ void Boosters::ready() {
 }
 
 int Boosters::stock(Booster b) const {
-    return gameData(*this).whole(stockKey(b));
+    return Progress(gameData(*this)).boosterStock(b);
 }
 
 // A use is paid for at once: leaving the table mid-animation keeps it spent.
 void Boosters::spend(Booster b) {
-    GameDataManager& g = gameData(*this);
-    g.data[std::string(stockKey(b))] = std::max(0, stock(b) - 1);
-    g.saveData();
+    Progress p(gameData(*this));
+    p.takeBooster(b);
+    p.save();
     showStocks();
 }
 
 void Boosters::showStocks() {
-    for (Booster b : {Booster::Freeze, Booster::Signal, Booster::Joker})
-        parts_.as<engine::Label>(std::string(buttonName(b)) + "/Label").text =
+    for (Booster b : kBoosters)
+        parts_.as<engine::Label>(std::string(boosterName(b)) + "/Label").text =
             std::to_string(stock(b));
 }
 

@@ -8,9 +8,7 @@
 #include "players/look/SignPreviews.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
-#include "services/GameDataManager.h"
 #include "services/Progress.h"
-#include "services/SaveKeys.h"
 #include "services/Services.h"
 #include "table/GameTable.h"
 #include "table/boosters/Boosters.h"
@@ -102,7 +100,7 @@ void PopupSignal::reveal() {
     setText("Column2/Grid/Label", named ? SignalTab[static_cast<std::size_t>(sign - 1)] : "");
     parts_.as<engine::AnimationPlayer>(signPlayer(sign)).play("Perso" + std::to_string(step));
     parts_.as<engine::AnimationPlayer>("../Animations/MovingButtons").play("MovingButtonSigne");
-    if (gameData(*this).whole(keys::SignalNumber) != 0)
+    if (Progress(gameData(*this)).boosterStock(Booster::Signal) != 0)
         parts_.as<Boosters>("../Boosters").dimSignal();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace zibs {
+// The ladder's length, kChallengeSteps, belongs to the progress record.
+#include "services/Progress.h"
 
-// A challenge is a ladder of this many matches.
-inline constexpr int kChallengeSteps = 6;
+namespace zibs {
 
 // A won challenge match adds its margin times its step to the challenge's running score.
 constexpr int challengePoints(int margin, int step) {

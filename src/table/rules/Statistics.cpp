@@ -1,6 +1,7 @@
 #include "table/rules/Statistics.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "services/GameDataManager.h"
 #include "services/StatKeys.h"
@@ -17,7 +18,11 @@ struct Stats {
 
     int get(std::string_view name) const { return g.whole(stats::key(track, name)); }
     void set(std::string_view name, int v) const { g.data[stats::key(track, name)] = v; }
-    void add(std::string_view name) const { set(name, get(name) + 1); }
+    // A count already at the integer limit stays there rather than turning negative.
+    void add(std::string_view name) const {
+        int n = get(name);
+        set(name, n == std::numeric_limits<int>::max() ? n : n + 1);
+    }
     void raise(std::string_view name, int v) const { set(name, std::max(get(name), v)); }
     void flag(std::string_view name) const { g.data[stats::key(track, name)] = true; }
     void flagStep(int step) const {

@@ -41,7 +41,7 @@ TEST(WheelScreen, TheFreeSpinOfTheDayPaysItsPrizeAndLeadsBackToTheBoostersPopup)
         // The wheel as drawn stands where it stopped.
         double shown = f.node("SceneRoot/Roue/Roue/Roue")->rotation;
         EXPECT_EQ(static_cast<int>(static_cast<long long>(shown) % 360), stop);
-        EXPECT_EQ(stocks(f), wheel->Lot == "Nothing" ? 6 : 7) << wheel->Lot;
+        EXPECT_EQ(stocks(f), wheel->Lot ? 7 : 6) << prizeName(wheel->Lot);
         EXPECT_TRUE(f.shown("SceneRoot/Roue/Retour"));
         if (seed == 1) f.screenshot("wheel-prize");
         f.tap("SceneRoot/Roue/Retour");

@@ -46,8 +46,8 @@ TEST(BoosterRules, TheRightSeatsSnowMirrorsTheLeftOnesAboutTheFreezeButton) {
 TEST(WheelRules, EveryStopAngleHasThePrizeOfItsSector) {
     const char* bySector[12] = {"Signal", "Nothing", "Freeze", "Joker", "Signal", "Freeze",
                                 "Signal", "Nothing", "Freeze", "Joker", "Freeze", "Nothing"};
-    for (int a = 0; a < 360; ++a) EXPECT_EQ(prizeAt(a), bySector[a / 30]) << a;
-    EXPECT_EQ(prizeAt(362), "Signal");
+    for (int a = 0; a < 360; ++a) EXPECT_EQ(prizeName(prizeAt(a)), bySector[a / 30]) << a;
+    EXPECT_EQ(prizeAt(362), Booster::Signal);
 }
 
 TEST(WheelRules, ASpinStopsJustPastASectorsStart) {

@@ -20,8 +20,8 @@ void Roue::findParts() {
           "Animations/RoueFin", "Animations/Fin"})
         parts_.add(*this, p);
     // The stocks are written when the wheel turns, long after the screen opened.
-    for (const char* b : kBoosters)
-        parts_.add<engine::Label>(*this, std::string("PartieDroite/") + b + "/Label");
+    for (Booster b : kBoosters)
+        parts_.add<engine::Label>(*this, "PartieDroite/" + std::string(boosterName(b)) + "/Label");
 }
 
 void Roue::ready() {

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <unordered_set>
+
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 
 namespace engine {
 
@@ -12,7 +15,31 @@ constexpr ScreenRect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Past this share of the screen one whole redraw is cheaper than many clipped passes.
 constexpr double kWholeShare = 0.6;
 
+void addWithAncestors(const Node* n, std::unordered_set<const Node*>& out) {
+    for (; n && out.insert(n).second; n = n->parent()) {
+    }
+}
+
 }  // namespace
+
+void FramePainter::dropUnseen(Node& root) {
+    std::vector<Sight> sight = next_.sight(kScreen);
+    std::unordered_set<const Node*> shown, offWindow;
+    for (const Node* n : next_.faded) addWithAncestors(n, shown);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < next_.commands.size(); ++i) {
+        const DrawCommand& c = next_.commands[i];
+        if (sight[i] == Sight::Shown) {
+            addWithAncestors(c.node, shown);
+            next_.commands[kept++] = c;
+        } else if (sight[i] == Sight::OffWindow) {
+            addWithAncestors(c.node, offWindow);
+        }
+    }
+    // What no pixel of the screen shows is neither drawn nor compared.
+    next_.commands.resize(kept);
+    if (SceneTree* tree = root.tree()) tree->noteShown(std::move(shown), std::move(offWindow));
+}
 
 void FramePainter::recordFrame(Node& root) {
     // Pictures the frame needs for the first time are decoded together, then it is
@@ -26,6 +53,7 @@ void FramePainter::recordFrame(Node& root) {
     r_.record(root, next_);
     r_.deferLoads(false);
     if (r_.finishLoads()) r_.record(root, next_);
+    dropUnseen(root);
 }
 
 bool FramePainter::paint(Node& root) {

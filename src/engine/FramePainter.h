@@ -2,7 +2,8 @@
 
 // Paints frames of the tree onto a target that keeps its pixels: a frame that draws the
 // same as the last is skipped, and in partial mode only the screen areas whose drawing
-// changed are drawn again. Owned by a window or canvas.
+// changed are drawn again; what is off the window or wholly under something opaque is
+// not drawn at all. Owned by a window or canvas.
 
 #include <utility>
 #include <vector>
@@ -34,6 +35,8 @@ class FramePainter {
 
   private:
     void recordFrame(Node& root);
+    // Leaves out what is off the window or wholly covered, and tells the tree what shows.
+    void dropUnseen(Node& root);
     void drawWhole();
     void drawAreas(const std::vector<ScreenRect>& areas);
 

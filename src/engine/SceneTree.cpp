@@ -117,6 +117,18 @@ double SceneTree::nextWake() const {
     return soonestWake(*root_);
 }
 
+void SceneTree::noteShown(std::unordered_set<const Node*> shown,
+                          std::unordered_set<const Node*> offWindow) {
+    shown_ = std::move(shown);
+    offWindow_ = std::move(offWindow);
+    painted_ = true;
+}
+
+bool SceneTree::canBeSeen(const Node& n, bool moving) const {
+    if (!painted_ || shown_.contains(&n)) return true;
+    return moving && offWindow_.contains(&n);
+}
+
 void SceneTree::flushFrees() {
     while (!frees_.empty()) {
         auto batch = std::move(frees_);

@@ -74,7 +74,7 @@ bool FramePainter::paint(Node& root) {
         if (static_cast<double>(area) > kWholeShare * static_cast<double>(kScreen.area())) {
             drawWhole();
         } else {
-            drawAreas(areas);
+            drawAreas(areas, layered ? base_.update(last_, next_, background_) : 0);
         }
         // Drawn whole or not, only these areas differ from the frame before.
         drawn_.insert(drawn_.end(), areas.begin(), areas.end());
@@ -90,17 +90,21 @@ void FramePainter::drawWhole() {
     for (const DrawCommand& c : next_.commands) r_.execute(c);
 }
 
-void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
+void FramePainter::drawAreas(const std::vector<ScreenRect>& areas, std::size_t fromBase) {
     SDL_Renderer* sdl = r_.sdl();
     for (const ScreenRect& a : areas) {
         SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(sdl, &clip);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, background_.r, background_.g, background_.b, background_.a);
-        SDL_RenderFillRect(sdl, &clip);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const DrawCommand& c : next_.commands)
-            if (c.bounds.intersects(a)) r_.execute(c);
+        if (fromBase > 0) {
+            base_.restore(a);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, background_.r, background_.g, background_.b, background_.a);
+            SDL_RenderFillRect(sdl, &clip);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        }
+        for (std::size_t i = fromBase; i < next_.commands.size(); ++i)
+            if (next_.commands[i].bounds.intersects(a)) r_.execute(next_.commands[i]);
     }
     SDL_RenderSetClipRect(sdl, nullptr);
 }

@@ -54,7 +54,10 @@ GameWindow::GameWindow(const AppInfo& app) {
     painter_ = std::make_unique<FramePainter>(*renderer_, Color::black());
     painter_->partial = true;
     // The software renderer always draws the table at its own size, where kept copies hold.
-    if (software_) renderer_->keepScaledCopies();
+    if (software_) {
+        renderer_->keepScaledCopies();
+        painter_->layered = true;
+    }
     followScale();
 }
 

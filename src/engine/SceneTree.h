@@ -86,7 +86,7 @@ class SceneTree {
 
   private:
     void flushFrees();
-    void walk(Node& n, double dt);
+    void walk(Node& n, double dt, bool parentRunsInPause);
 
     AppInfo app_;
     std::unique_ptr<Node> root_;

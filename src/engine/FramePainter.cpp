@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <unordered_set>
+#include <algorithm>
 
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
@@ -15,30 +15,37 @@ constexpr ScreenRect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Past this share of the screen one whole redraw is cheaper than many clipped passes.
 constexpr double kWholeShare = 0.6;
 
-void addWithAncestors(const Node* n, std::unordered_set<const Node*>& out) {
-    for (; n && out.insert(n).second; n = n->parent()) {
-    }
+void addWithAncestors(const Node* n, std::vector<const Node*>& out) {
+    for (; n; n = n->parent()) out.push_back(n);
+}
+
+void sortOut(std::vector<const Node*>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
 }  // namespace
 
 void FramePainter::dropUnseen(Node& root) {
     std::vector<Sight> sight = next_.sight(kScreen);
-    std::unordered_set<const Node*> shown, offWindow;
-    for (const Node* n : next_.faded) addWithAncestors(n, shown);
+    shown_.clear();
+    offWindow_.clear();
+    for (const Node* n : next_.faded) addWithAncestors(n, shown_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < next_.commands.size(); ++i) {
         const DrawCommand& c = next_.commands[i];
         if (sight[i] == Sight::Shown) {
-            addWithAncestors(c.node, shown);
+            addWithAncestors(c.node, shown_);
             next_.commands[kept++] = c;
         } else if (sight[i] == Sight::OffWindow) {
-            addWithAncestors(c.node, offWindow);
+            addWithAncestors(c.node, offWindow_);
         }
     }
     // What no pixel of the screen shows is neither drawn nor compared.
     next_.commands.resize(kept);
-    if (SceneTree* tree = root.tree()) tree->noteShown(std::move(shown), std::move(offWindow));
+    sortOut(shown_);
+    sortOut(offWindow_);
+    if (SceneTree* tree = root.tree()) tree->noteShown(shown_, offWindow_);
 }
 
 void FramePainter::recordFrame(Node& root) {

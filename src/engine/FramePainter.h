@@ -51,6 +51,8 @@ class FramePainter {
     Color background_;
     DrawList last_, next_;
     BaseLayer base_;
+    // Who showed on the last frame, and who drew only outside the window.
+    std::vector<const Node*> shown_, offWindow_;
     std::vector<ScreenRect> drawn_;
     bool whole_ = true;
     long frames_ = 0;

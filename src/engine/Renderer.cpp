@@ -42,12 +42,15 @@ SDL_Color sdlColor(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// Drawn for every label of every frame: the style goes in as raw bytes before the text.
 std::string styleKey(const std::string& s, const TextStyle& st) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%d|%02x%02x%02x%02x|%d|%02x%02x%02x|%d|%d|", st.size,
-                  st.color.r, st.color.g, st.color.b, st.color.a, st.outline, st.outlineColor.r,
-                  st.outlineColor.g, st.outlineColor.b, st.wrapWidth, st.align);
-    return buf + s;
+    const int whole[4] = {st.size, st.outline, st.wrapWidth, st.align};
+    const Color colours[2] = {st.color, st.outlineColor};
+    std::string key;
+    key.reserve(sizeof whole + sizeof colours + s.size());
+    key.append(reinterpret_cast<const char*>(whole), sizeof whole);
+    for (const Color& c : colours) key.append({char(c.r), char(c.g), char(c.b), char(c.a)});
+    return key += s;
 }
 
 // Only 32-bit pictures are looked into; any other with an alpha channel counts as see-through.

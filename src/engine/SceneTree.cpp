@@ -132,16 +132,15 @@ double SceneTree::nextWake() const {
     return soonestWake(*root_, paused, false);
 }
 
-void SceneTree::noteShown(std::unordered_set<const Node*> shown,
-                          std::unordered_set<const Node*> offWindow) {
-    shown_ = std::move(shown);
-    offWindow_ = std::move(offWindow);
+void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow) {
+    shown_.swap(shown);
+    offWindow_.swap(offWindow);
     painted_ = true;
 }
 
 bool SceneTree::canBeSeen(const Node& n, bool moving) const {
-    if (!painted_ || shown_.contains(&n)) return true;
-    return moving && offWindow_.contains(&n);
+    if (!painted_ || std::binary_search(shown_.begin(), shown_.end(), &n)) return true;
+    return moving && std::binary_search(offWindow_.begin(), offWindow_.end(), &n);
 }
 
 void SceneTree::flushFrees() {

@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/AppInfo.h"
@@ -54,8 +53,8 @@ class SceneTree {
     double nextWake() const;
     // What the last painted frame showed: the nodes that drew something visible, and
     // those that drew only outside the window; each with its ancestors.
-    void noteShown(std::unordered_set<const Node*> shown,
-                   std::unordered_set<const Node*> offWindow);
+    // Each list is sorted; the tree takes them and hands back the last frame's to reuse.
+    void noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow);
     // Whether n or what it holds can be seen: drawn on the window and not wholly under
     // something opaque. A node that moves may come into the window from outside it.
     // True for every node until a frame has been painted.
@@ -104,7 +103,7 @@ class SceneTree {
     Node* pressed_ = nullptr;
     Lifetime pressedAlive_;
     bool painted_ = false;
-    std::unordered_set<const Node*> shown_, offWindow_;
+    std::vector<const Node*> shown_, offWindow_;
 };
 
 }  // namespace engine

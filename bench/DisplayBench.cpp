@@ -15,12 +15,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "BenchData.h"
 #include "Game.h"
+
 #include "engine/AudioPlayer.h"
 #include "engine/GameWindow.h"
 #include "engine/Timer.h"
 #include "services/App.h"
+#include "services/ConfigManager.h"
+#include "services/GameDataManager.h"
+#include "services/Services.h"
+#include "table/PopupSigne.h"
 
 namespace bench {
 
@@ -53,28 +59,61 @@ std::string self() {
     return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : "zibs_bench";
 }
 
+void settle(engine::SceneTree& tree, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) tree.advance(1.0 / 60);
+}
+
+// A returning player: the modes' first-visit messages have been read.
+void messagesRead(zibs::Game& game) {
+    zibs::gameData(game.tree().root()).data["MessageTab"] =
+        nlohmann::ordered_json::array({0, 0, 0, 0, 9, 2, 2, 2});
+}
+
+// The match table with its sign popup put away, as the deal starts.
+void tableWithoutPopup(engine::SceneTree& tree) {
+    tree.setScene("Scenes/GameTable");
+    if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
+    tree.paused = false;
+}
+
 // The screen the scenario measures, set up as a player would find it.
 void prepare(zibs::Game& game, const std::string& name) {
     auto& tree = game.tree();
     if (name != "popup" && name != "popup-wide") tree.random().lock(11);
-    if (name == "menu") {
-        game.tree().setScene("Scenes/MainMenu");
-        return;
-    }
-    if (name == "tutorial") {
+    if (name == "intro") {
+        tree.setScene("Scenes/Intro");
+    } else if (name == "menu" || name == "menu-wide") {
+        tree.setScene("Scenes/MainMenu");
+    } else if (name == "prematch" || name == "prematch-wide") {
+        messagesRead(game);
+        zibs::config(tree.root()).tournoi = 2;
+        tree.setScene("Scenes/PreMatch");
+    } else if (name == "prematch-message") {
+        // A first visit: the mode's message stands over the screen.
+        zibs::config(tree.root()).tournoi = 2;
+        tree.setScene("Scenes/PreMatch");
+    } else if (name == "achievements") {
+        tree.setScene("Scenes/Succes");
+    } else if (name == "tutorial") {
         // The first lesson read: the deal flies in and the table rests at step 2.
-        game.tree().setScene("Scenes/Tutoriel");
+        tree.setScene("Scenes/Tutoriel");
         if (auto* p = tree.root().find("/root/SceneRoot/PopupTuto")) p->hide();
         tree.paused = false;
-        for (int i = 0; i < 16 * 60; ++i) tree.advance(1.0 / 60);
-        return;
+        settle(tree, 16);
+    } else if (name == "popup" || name == "popup-wide") {
+        tree.setScene("Scenes/GameTable");
+    } else if (name == "own-sign") {
+        tree.setScene("Scenes/GameTable");
+        if (auto* p = tree.root().findAs<zibs::PopupSigne>("/root/SceneRoot/PopupSigne"))
+            p->MonSigne();
+    } else if (name == "inmatch-menu") {
+        tableWithoutPopup(tree);
+        settle(tree, 16);
+        tree.tap("/root/SceneRoot/Score");
+    } else {
+        tableWithoutPopup(tree);
+        if (name == "still") settle(tree, 16);
     }
-    game.tree().setScene("Scenes/GameTable");
-    if (name == "popup" || name == "popup-wide") return;
-    if (auto* p = tree.root().find("/root/SceneRoot/PopupSigne")) p->hide();
-    tree.paused = false;
-    if (name == "still")
-        for (int i = 0; i < 16 * 60; ++i) tree.advance(1.0 / 60);
 }
 
 // Measures from `settle` seconds after the first frame for `measure` seconds, then quits.
@@ -145,10 +184,10 @@ struct Row {
 };
 
 void printRows(const std::vector<Row>& rows) {
-    std::printf("\n%-46s %14s  %s\n", "figure (virtual display, no GPU)", "value", "target");
-    std::printf("%s\n", std::string(76, '-').c_str());
+    std::printf("\n%-46s %22s  %s\n", "figure (virtual display, no GPU)", "value", "target");
+    std::printf("%s\n", std::string(84, '-').c_str());
     for (auto& r : rows)
-        std::printf("%-46s %14s  %s\n", r.figure.c_str(), r.value.c_str(), r.target.c_str());
+        std::printf("%-46s %22s  %s\n", r.figure.c_str(), r.value.c_str(), r.target.c_str());
     std::fflush(stdout);
 }
 
@@ -158,18 +197,33 @@ std::string fmt(const char* f, double v) {
     return buf;
 }
 
-std::vector<Row> rowNames() {
-    return {{"idle CPU, still table", "", "< 0.5 % of a core"},
-            {"idle CPU, sign popup open", "", "<= 25 % of a core"},
-            {"idle CPU, sign popup, 1920x1080 window", "", "<= 25 % of a core"},
-            {"frames drawn per second, still table", "", "0"},
-            {"frames per second through the deal", "", "60"},
-            {"CPU through the deal", "", "<= 100 % of a core"},
-            {"launch to first frame (warm, median of 3)", "", "<= 150 ms"},
-            {"resident memory on the table", "", "<= 80 MiB"},
-            {"CPU, main menu with its buttons bobbing", "", "<= 25 % of a core"},
-            {"idle CPU, tutorial table at rest", "", "< 0.5 % of a core"},
-            {"renderer", "", ""}};
+// A screen a player rests on: its scenario, how long it settles and is measured (0: the
+// span set for the run), and the most of a core it may take.
+struct Screen {
+    const char* figure;
+    const char* scenario;
+    double settle, measure;
+    const char* target;
+};
+
+const std::vector<Screen>& screens() {
+    static const std::vector<Screen> all = {
+        {"intro, first 4 s", "intro", 0, 4, "<= 2 % of a core"},
+        {"main menu, buttons bobbing", "menu", 2, 0, "<= 2 % of a core"},
+        {"main menu, 1920x1080 window", "menu-wide", 2, 0, "<= 3 % of a core"},
+        {"pre-match screen, header bobbing", "prematch", 2, 0, "<= 2 % of a core"},
+        {"pre-match screen, 1920x1080 window", "prematch-wide", 2, 0, "<= 3 % of a core"},
+        {"pre-match screen under its message", "prematch-message", 2, 0, "<= 0.5 % of a core"},
+        {"in-match menu", "inmatch-menu", 2, 0, "<= 2 % of a core"},
+        {"achievements", "achievements", 2, 0, "<= 2 % of a core"},
+        {"opponents' signs popup", "popup", 2, 0, "<= 2 % of a core"},
+        {"opponents' signs popup, 1920x1080 window", "popup-wide", 2, 0, "<= 3 % of a core"},
+        {"choose-your-sign popup", "own-sign", 2, 0, "<= 2 % of a core"},
+        {"the deal (16 card flights)", "deal", 0, 5, "60 frames a second"},
+        {"table at rest", "still", 2, 0, "< 0.5 % of a core, no frame"},
+        {"tutorial table at rest", "tutorial", 2, 0, "< 0.5 % of a core"},
+    };
+    return all;
 }
 
 }  // namespace
@@ -190,7 +244,7 @@ int runScenario(int argc, char** argv) {
     zibs::Game game;
     prepare(game, name);
     // A maximised window on a full-HD screen.
-    if (name == "popup-wide") window.setSize(1920, 1080);
+    if (name.ends_with("-wide")) window.setSize(1920, 1080);
     window.run(game.tree(), 1);
     double firstMs = static_cast<double>(monotonicNs() - launch) / 1e6;
     Probe probe{window};
@@ -215,34 +269,33 @@ int printDisplayRows() {
         if (i > 0 && f.count("first_frame_ms")) launches.push_back(f["first_frame_ms"]);
     }
     std::sort(launches.begin(), launches.end());
-    Figures still = runChild("still", 2, seconds);
-    Figures popup = runChild("popup", 2, seconds);
-    Figures wide = runChild("popup-wide", 2, seconds);
-    Figures deal = runChild("deal", 0, 5);
-    Figures menu = runChild("menu", 2, seconds);
-    Figures tutorial = runChild("tutorial", 2, seconds);
-    std::vector<Row> rows = rowNames();
-    rows[0].value = fmt("%.2f %%", 100 * still["cpu_share"]);
-    rows[1].value = fmt("%.2f %%", 100 * popup["cpu_share"]);
-    rows[2].value = fmt("%.2f %%", 100 * wide["cpu_share"]);
-    rows[3].value = fmt("%.2f", still["fps"]);
-    rows[4].value = fmt("%.1f", deal["fps"]);
-    rows[5].value = fmt("%.1f %%", 100 * deal["cpu_share"]);
-    rows[6].value = launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]);
-    rows[7].value = fmt("%.1f MiB", still["rss_mib"]);
-    rows[8].value = fmt("%.2f %%", 100 * menu["cpu_share"]);
-    rows[9].value = fmt("%.2f %%", 100 * tutorial["cpu_share"]);
-    rows[10].value = still["software"] > 0 ? "software" : "accelerated";
-    for (int r : {0, 1, 2, 9})
-        rows[static_cast<std::size_t>(r)].figure += fmt(" (%.0f s)", seconds);
+    std::vector<Row> rows;
+    Figures still;
+    for (const Screen& s : screens()) {
+        double span = s.measure > 0 ? s.measure : seconds;
+        Figures f = runChild(s.scenario, s.settle, span);
+        if (std::string(s.scenario) == "still") still = f;
+        std::string figure = std::string("CPU, ") + s.figure + fmt(" (%.0f s)", span);
+        std::string value = f.count("cpu_share") ? fmt("%.2f %%", 100 * f["cpu_share"]) +
+                                                       fmt(", %.1f frames/s", f["fps"])
+                                                 : "failed";
+        rows.push_back({figure, value, s.target});
+    }
+    rows.push_back({"launch to first frame (warm, median of 3)",
+                    launches.empty() ? "failed" : fmt("%.0f ms", launches[launches.size() / 2]),
+                    "<= 150 ms"});
+    rows.push_back(
+        {"resident memory on the table", fmt("%.1f MiB", still["rss_mib"]), "<= 80 MiB"});
+    rows.push_back({"renderer", still["software"] > 0 ? "software" : "accelerated", ""});
     printRows(rows);
     return 0;
 }
 
 void printDisplayTable() {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) {
-        std::vector<Row> rows = rowNames();
-        for (auto& r : rows) r.value = "skipped";
+        std::vector<Row> rows;
+        for (const Screen& s : screens())
+            rows.push_back({std::string("CPU, ") + s.figure, "skipped", s.target});
         printRows(rows);
         std::printf("(install xvfb and xauth to measure these under a virtual display)\n");
         return;

@@ -5,8 +5,9 @@
 
 namespace bench {
 
-// In a child: runs one screen ("popup", "still" or "deal") in a real window and prints
-// its figures; argv after "--scenario": name, launch time, settle and measure seconds.
+// In a child: runs one screen (a scenario of the table: "menu", "popup", "deal"...) in a real
+// window and prints its figures; argv after "--scenario": name, launch time, settle and measure
+// seconds.
 int runScenario(int argc, char** argv);
 // Under the virtual display: runs every scenario and prints the table.
 int printDisplayRows();

@@ -134,7 +134,13 @@ double AnimationPlayer::wakeIn() const {
 
 bool AnimationPlayer::shows(const Track& t) const {
     const Node* n = target(t);
-    return n && (n->isVisibleInTree() || t.property == "visible");
+    if (!n) return false;
+    // Showing or lifting it above what covers it may bring it into sight.
+    if (t.property == "visible" || t.property == "z_index") return true;
+    if (!n->isVisibleInTree()) return false;
+    bool moving = t.property.starts_with("position") || t.property == "scale" ||
+                  t.property == "rotation" || t.property == "size";
+    return !tree() || tree()->canBeSeen(*n, moving);
 }
 
 Node* AnimationPlayer::target(const Track& t) const {

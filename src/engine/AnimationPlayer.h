@@ -72,7 +72,7 @@ class AnimationPlayer : public Node {
   private:
     void apply(double from, double to);
     Node* target(const Track& t) const;
-    // Whether a track moves something that is drawn (or may make it drawn).
+    // Whether a track moves something that can be seen (or may bring it into sight).
     bool shows(const Track& t) const;
 
     std::string current_;

@@ -29,6 +29,7 @@ class Canvas {
     // compare pixels leave it off.
     void drawLikeTheScreen() {
         painter_->partial = true;
+        painter_->layered = true;
         renderer_->keepScaledCopies();
     }
     long framesDrawn() const { return painter_->framesDrawn(); }

@@ -57,6 +57,39 @@ void DrawCommand::computeBounds() {
               static_cast<int>(std::ceil(y1 + margin)) - iy};
 }
 
+ScreenRect DrawCommand::hides() const {
+    if (!opaque || rotation != 0 || color.a != 255) return {};
+    // Only the pixels the rectangle covers whole.
+    int x0 = static_cast<int>(std::ceil(dst[0])), y0 = static_cast<int>(std::ceil(dst[1]));
+    int x1 = static_cast<int>(std::floor(dst[0] + dst[2]));
+    int y1 = static_cast<int>(std::floor(dst[1] + dst[3]));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Sight> DrawList::sight(const ScreenRect& screen) const {
+    // Small opaque pieces rarely hide a whole node: only large ones are kept as covers.
+    constexpr long kCoverArea = 64 * 64;
+    std::vector<Sight> out(commands.size(), Sight::Shown);
+    std::vector<ScreenRect> covers;
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        const DrawCommand& c = commands[i];
+        ScreenRect seen = c.bounds.clippedTo(screen);
+        if (seen.empty()) {
+            out[i] = Sight::OffWindow;
+            continue;
+        }
+        for (const ScreenRect& cover : covers)
+            if (seen.clippedTo(cover) == seen) {
+                out[i] = Sight::Covered;
+                break;
+            }
+        ScreenRect h = c.hides();
+        if (h.area() >= kCoverArea && out[i] == Sight::Shown) covers.push_back(h);
+    }
+    return out;
+}
+
 bool DrawList::sameAs(const DrawList& o) const {
     if (commands.size() != o.commands.size()) return false;
     for (std::size_t i = 0; i < commands.size(); ++i)

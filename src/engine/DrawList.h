@@ -12,6 +12,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+class Node;
+
 // A rectangle of whole logical pixels.
 struct ScreenRect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -33,21 +35,36 @@ struct DrawCommand {
     float centre[2] = {0, 0};     // of rotation, relative to dst's corner
     double rotation = 0;
     bool flip = false;
-    Color color;  // the texture's modulation, or the fill colour
+    Color color;          // the texture's modulation, or the fill colour
+    bool opaque = false;  // hides what is below it within dst, when not turned
     ScreenRect bounds;
+    const Node* node = nullptr;  // who drew it; not part of what it looks like
 
     // Same pixels on screen, given the same pixels below.
     bool sameAs(const DrawCommand& o) const;
     // Every pixel the command may touch, with a margin for the rasteriser's rounding.
     void computeBounds();
+    // The pixels it wholly hides; empty when it hides none.
+    ScreenRect hides() const;
 };
+
+// How much of a command the screen shows.
+enum class Sight { Shown, OffWindow, Covered };
 
 class DrawList {
   public:
     std::vector<DrawCommand> commands;
+    // Nodes that drew nothing because they are faded out wholly.
+    std::vector<const Node*> faded;
 
-    void clear() { commands.clear(); }
+    void clear() {
+        commands.clear();
+        faded.clear();
+    }
     bool sameAs(const DrawList& o) const;
+    // For each command: on the screen, wholly outside it, or wholly under one opaque
+    // command drawn after it.
+    std::vector<Sight> sight(const ScreenRect& screen) const;
 };
 
 // The screen areas to draw again to turn `before` into `after`: the old and new places of

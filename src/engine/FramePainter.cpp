@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/Renderer.h"
+#include "engine/SceneTree.h"
 
 namespace engine {
 
@@ -12,7 +15,38 @@ constexpr ScreenRect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Past this share of the screen one whole redraw is cheaper than many clipped passes.
 constexpr double kWholeShare = 0.6;
 
+void addWithAncestors(const Node* n, std::vector<const Node*>& out) {
+    for (; n; n = n->parent()) out.push_back(n);
+}
+
+void sortOut(std::vector<const Node*>& v) {
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+}
+
 }  // namespace
+
+void FramePainter::dropUnseen(Node& root) {
+    std::vector<Sight> sight = next_.sight(kScreen);
+    shown_.clear();
+    offWindow_.clear();
+    for (const Node* n : next_.faded) addWithAncestors(n, shown_);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < next_.commands.size(); ++i) {
+        const DrawCommand& c = next_.commands[i];
+        if (sight[i] == Sight::Shown) {
+            addWithAncestors(c.node, shown_);
+            next_.commands[kept++] = c;
+        } else if (sight[i] == Sight::OffWindow) {
+            addWithAncestors(c.node, offWindow_);
+        }
+    }
+    // What no pixel of the screen shows is neither drawn nor compared.
+    next_.commands.resize(kept);
+    sortOut(shown_);
+    sortOut(offWindow_);
+    if (SceneTree* tree = root.tree()) tree->noteShown(shown_, offWindow_);
+}
 
 void FramePainter::recordFrame(Node& root) {
     // Pictures the frame needs for the first time are decoded together, then it is
@@ -26,6 +60,7 @@ void FramePainter::recordFrame(Node& root) {
     r_.record(root, next_);
     r_.deferLoads(false);
     if (r_.finishLoads()) r_.record(root, next_);
+    dropUnseen(root);
 }
 
 bool FramePainter::paint(Node& root) {
@@ -46,7 +81,7 @@ bool FramePainter::paint(Node& root) {
         if (static_cast<double>(area) > kWholeShare * static_cast<double>(kScreen.area())) {
             drawWhole();
         } else {
-            drawAreas(areas);
+            drawAreas(areas, layered ? base_.update(last_, next_, background_) : 0);
         }
         // Drawn whole or not, only these areas differ from the frame before.
         drawn_.insert(drawn_.end(), areas.begin(), areas.end());
@@ -62,17 +97,21 @@ void FramePainter::drawWhole() {
     for (const DrawCommand& c : next_.commands) r_.execute(c);
 }
 
-void FramePainter::drawAreas(const std::vector<ScreenRect>& areas) {
+void FramePainter::drawAreas(const std::vector<ScreenRect>& areas, std::size_t fromBase) {
     SDL_Renderer* sdl = r_.sdl();
     for (const ScreenRect& a : areas) {
         SDL_Rect clip{a.x, a.y, a.w, a.h};
         SDL_RenderSetClipRect(sdl, &clip);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, background_.r, background_.g, background_.b, background_.a);
-        SDL_RenderFillRect(sdl, &clip);
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        for (const DrawCommand& c : next_.commands)
-            if (c.bounds.intersects(a)) r_.execute(c);
+        if (fromBase > 0) {
+            base_.restore(a);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl, background_.r, background_.g, background_.b, background_.a);
+            SDL_RenderFillRect(sdl, &clip);
+            SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        }
+        for (std::size_t i = fromBase; i < next_.commands.size(); ++i)
+            if (next_.commands[i].bounds.intersects(a)) r_.execute(next_.commands[i]);
     }
     SDL_RenderSetClipRect(sdl, nullptr);
 }

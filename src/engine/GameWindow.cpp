@@ -54,7 +54,10 @@ GameWindow::GameWindow(const AppInfo& app) {
     painter_ = std::make_unique<FramePainter>(*renderer_, Color::black());
     painter_->partial = true;
     // The software renderer always draws the table at its own size, where kept copies hold.
-    if (software_) renderer_->keepScaledCopies();
+    if (software_) {
+        renderer_->keepScaledCopies();
+        painter_->layered = true;
+    }
     followScale();
 }
 
@@ -211,6 +214,8 @@ void GameWindow::present() {
     std::vector<ScreenRect> drawn = painter_->takeDrawn();
     if (stretch_) {
         presentStretched(drawn);
+    } else if (software_ && !frame_) {
+        presentAreas(drawn);
     } else {
         if (frame_) {
             SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
@@ -225,6 +230,19 @@ void GameWindow::present() {
     SDL_ShowWindow(window_);
     shown_ = true;
     present();
+}
+
+// The software renderer draws straight into the window's pixels at the table's size: only
+// the areas drawn again go to the display.
+void GameWindow::presentAreas(const std::vector<ScreenRect>& drawn) {
+    SDL_RenderFlush(sdl_);
+    std::vector<SDL_Rect> sent;
+    for (const ScreenRect& a : drawn) sent.push_back({a.x, a.y, a.w, a.h});
+    // Nothing drawn: the window was uncovered, and shows what it kept.
+    if (sent.empty() || presentDue_)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
 // The window's own pixels keep what was stretched before: only the window pixels that the

@@ -49,6 +49,7 @@ class GameWindow {
     bool paint(SceneTree& tree);
     void followScale();
     void present();
+    void presentAreas(const std::vector<ScreenRect>& drawn);
     void presentStretched(std::vector<ScreenRect> drawn);
 
     SDL_Window* window_ = nullptr;

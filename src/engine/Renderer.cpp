@@ -42,12 +42,36 @@ SDL_Color sdlColor(Color c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// Drawn for every label of every frame: the style goes in as raw bytes before the text.
 std::string styleKey(const std::string& s, const TextStyle& st) {
-    char buf[96];
-    std::snprintf(buf, sizeof buf, "%d|%02x%02x%02x%02x|%d|%02x%02x%02x|%d|%d|", st.size,
-                  st.color.r, st.color.g, st.color.b, st.color.a, st.outline, st.outlineColor.r,
-                  st.outlineColor.g, st.outlineColor.b, st.wrapWidth, st.align);
-    return buf + s;
+    const int whole[4] = {st.size, st.outline, st.wrapWidth, st.align};
+    const Color colours[2] = {st.color, st.outlineColor};
+    std::string key;
+    key.reserve(sizeof whole + sizeof colours + s.size());
+    key.append(reinterpret_cast<const char*>(whole), sizeof whole);
+    for (const Color& c : colours) key.append({char(c.r), char(c.g), char(c.b), char(c.a)});
+    return key += s;
+}
+
+// Only 32-bit pictures are looked into; any other with an alpha channel counts as see-through.
+bool fullyOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (SDL_HasColorKey(s)) return false;
+    if (f->Amask == 0) return true;
+    if (f->BytesPerPixel != 4) return false;
+    bool opaque = true;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                    static_cast<std::ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
 }
 
 }  // namespace
@@ -65,6 +89,8 @@ Renderer::Renderer(SDL_Renderer* r, const AppInfo& app) : r_(r), app_(app) {
 #endif
     if (!TTF_WasInit()) TTF_Init();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    snap_ = r_ && SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -86,6 +112,7 @@ TextureInfo Renderer::adopt(SDL_Surface* s) {
     info.width = s->w;
     info.height = s->h;
     info.id = nextId_++;
+    info.opaque = fullyOpaque(s);
     SDL_FreeSurface(s);
     return info;
 }
@@ -189,7 +216,12 @@ TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
 
 void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Transform& t,
                            Vec2 localPos, Vec2 size, bool flip) {
-    if (!tex.texture || t.modulate.a == 0) return;
+    if (!tex.texture) return;
+    if (t.modulate.a == 0) {
+        // Faded out, not gone: it may fade in again.
+        if (recording_) recording_->faded.push_back(drawing_);
+        return;
+    }
     double sx = t.scale.x, sy = t.scale.y;
     bool flipX = flip != t.flipH;
     if (sx < 0) {
@@ -212,6 +244,8 @@ void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Trans
     c.rotation = t.rotation;
     c.flip = flipX;
     c.color = t.modulate;
+    c.opaque =
+        tex.opaque && src[0] == 0 && src[1] == 0 && src[2] == tex.width && src[3] == tex.height;
     emit(c);
 }
 
@@ -220,7 +254,10 @@ void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
             static_cast<std::uint8_t>(c.g * t.modulate.g / 255),
             static_cast<std::uint8_t>(c.b * t.modulate.b / 255),
             static_cast<std::uint8_t>(c.a * t.modulate.a / 255)};
-    if (m.a == 0) return;
+    if (m.a == 0) {
+        if (recording_ && c.a > 0) recording_->faded.push_back(drawing_);
+        return;
+    }
     Vec2 a = t.apply(localPos);
     Vec2 b = t.apply(localPos + size);
     DrawCommand fill;
@@ -229,11 +266,19 @@ void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
     fill.dst[2] = static_cast<float>(std::abs(b.x - a.x));
     fill.dst[3] = static_cast<float>(std::abs(b.y - a.y));
     fill.color = m;
+    fill.opaque = m.a == 255;
     emit(fill);
 }
 
+void Renderer::snap(float dst[4]) const {
+    if (!snap_) return;
+    for (int i = 0; i < 4; ++i) dst[i] = static_cast<float>(static_cast<int>(dst[i]));
+}
+
 void Renderer::emit(DrawCommand& c) {
+    snap(c.dst);
     if (!recording_) return execute(c);
+    c.node = drawing_;
     c.computeBounds();
     recording_->commands.push_back(c);
 }
@@ -309,7 +354,11 @@ void Renderer::record(Node& root, DrawList& out) {
                      [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
     out.clear();
     recording_ = &out;
-    for (auto& it : items) it.node->draw(*this, it.t);
+    for (auto& it : items) {
+        drawing_ = it.node;
+        it.node->draw(*this, it.t);
+    }
+    drawing_ = nullptr;
     recording_ = nullptr;
 }
 

@@ -31,6 +31,7 @@ struct TextureInfo {
     int width = 0;
     int height = 0;
     std::uint64_t id = 0;  // unique for the renderer's lifetime
+    bool opaque = false;   // every pixel fully opaque: hides whatever it is drawn over
 };
 
 struct TextStyle {
@@ -89,11 +90,16 @@ class Renderer {
     SDL_Surface* renderTextSurface(const std::string& s, const TextStyle& st);
     TextureInfo adopt(SDL_Surface* s);
     void emit(DrawCommand& c);
+    void snap(float dst[4]) const;
     void retireTexts();
 
     SDL_Renderer* r_;
     AppInfo app_;
     DrawList* recording_ = nullptr;
+    const Node* drawing_ = nullptr;
+    // The software renderer places every copy and fill at whole pixels, truncated: the
+    // commands say so, and two frames that land on the same pixels compare equal.
+    bool snap_ = false;
     bool sketching_ = false;
     std::unique_ptr<ScaledCache> scaled_;
     std::unique_ptr<PictureBatch> loading_;

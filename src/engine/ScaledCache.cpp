@@ -12,6 +12,8 @@ namespace {
 constexpr long kMaxPixels = 4 * 1024 * 1024;
 // Frames a copy may go unused before it is dropped.
 constexpr long kKeepFrames = 600;
+// Frames a size seen once is remembered: a looping pulse comes back to it within this.
+constexpr long kRecurFrames = 180;
 
 }  // namespace
 
@@ -52,6 +54,8 @@ SDL_Texture* ScaledCache::find(const DrawCommand& c) const {
 }
 
 SDL_Texture* ScaledCache::make(const DrawCommand& c, int w, int h) {
+    // Made while a frame is drawn into a texture of its own: drawing goes back there.
+    SDL_Texture* target = SDL_GetRenderTarget(r_);
     Uint32 format = 0;
     if (SDL_QueryTexture(c.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
     SDL_Texture* out = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -64,7 +68,7 @@ SDL_Texture* ScaledCache::make(const DrawCommand& c, int w, int h) {
     SDL_Rect src{c.src[0], c.src[1], c.src[2], c.src[3]};
     SDL_SetRenderTarget(r_, out);
     SDL_RenderCopy(r_, c.texture, &src, nullptr);
-    SDL_SetRenderTarget(r_, nullptr);
+    SDL_SetRenderTarget(r_, target);
     SDL_SetTextureBlendMode(c.texture, blend);
     SDL_SetTextureBlendMode(out, blend);
     return out;
@@ -77,8 +81,8 @@ void ScaledCache::prepare(const DrawList& frame) {
         Key k = keyOf(c);
         auto [it, fresh] = entries_.try_emplace(k);
         Entry& e = it->second;
-        bool steady = !fresh && e.lastUsed == frame_ - 1;
-        if (!e.texture && steady && pixels_ + long(k.w) * k.h <= kMaxPixels) {
+        // Drawn at this size before: held still, or back at it as a pulse comes round.
+        if (!e.texture && !fresh && pixels_ + long(k.w) * k.h <= kMaxPixels) {
             e.texture = make(c, k.w, k.h);
             e.pixels = e.texture ? long(k.w) * k.h : 0;
             pixels_ += e.pixels;
@@ -92,7 +96,7 @@ void ScaledCache::evict() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         long idle = frame_ - e.lastUsed;
-        if (idle > (e.texture ? kKeepFrames : 1)) {
+        if (idle > (e.texture ? kKeepFrames : kRecurFrames)) {
             if (e.texture) SDL_DestroyTexture(e.texture);
             pixels_ -= e.pixels;
             it = entries_.erase(it);

@@ -22,9 +22,9 @@ class ScaledCache {
     ScaledCache(const ScaledCache&) = delete;
     ScaledCache& operator=(const ScaledCache&) = delete;
 
-    // Before a frame's drawing: scales what was drawn at the same size in the frame
-    // before too (what is being resized each frame is left alone), and forgets what has
-    // not been drawn for a while.
+    // Before a frame's drawing: scales what was drawn at the same size in an earlier
+    // frame too, lately (what is resized each frame, never twice at a size, is left
+    // alone), and forgets what has not been drawn for a while.
     void prepare(const DrawList& frame);
     // The kept copy for a command, or null.
     SDL_Texture* find(const DrawCommand& c) const;

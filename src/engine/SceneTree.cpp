@@ -67,10 +67,24 @@ void SceneTree::queueFree(Node* n) {
     frees_.push_back(n);
 }
 
-void SceneTree::walk(Node& n, double dt) {
+namespace {
+
+// Whether a node runs while the tree is paused, given whether its parent does: what
+// Node::canProcess finds by climbing to the root, handed down the walk instead.
+bool runsInPause(const Node& n, bool parentRuns) {
+    if (n.pauseMode == PauseMode::Process) return true;
+    if (n.pauseMode == PauseMode::Stop) return false;
+    return parentRuns;
+}
+
+}  // namespace
+
+void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
     if (n.isQueuedForDeletion()) return;
+    const bool inPause = runsInPause(n, parentRunsInPause);
     Lifetime alive = n.lifetime();
-    if (n.canProcess()) {
+    // The pause is read at each node: what runs before may set or lift it.
+    if (!paused || inPause) {
         n.advance(dt);
         if (!*alive) return;
         n.process(dt);
@@ -78,7 +92,7 @@ void SceneTree::walk(Node& n, double dt) {
     // Index loop: children may be added while we walk; removals wait for the frame end.
     for (std::size_t i = 0; i < n.children().size(); ++i) {
         if (!*alive) return;
-        walk(*n.children()[i], dt);
+        walk(*n.children()[i], dt, inPause);
     }
 }
 
@@ -86,7 +100,7 @@ void SceneTree::advance(double dt) {
     time_ += dt;
     ++frame_;
     walking_ = true;
-    walk(*root_, dt);
+    walk(*root_, dt, false);
     walking_ = false;
     flushFrees();
     if (!pendingScene_.empty()) {
@@ -98,14 +112,15 @@ void SceneTree::advance(double dt) {
 
 namespace {
 
-double soonestWake(const Node& n) {
+double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
     if (n.isQueuedForDeletion()) return Node::kNever;
+    const bool inPause = runsInPause(n, parentRunsInPause);
     // A paused node may hold children that run on during the pause.
     double soonest = Node::kNever;
-    if (n.canProcess()) soonest = n.wakeIn();
+    if (!paused || inPause) soonest = n.wakeIn();
     for (auto& c : n.children()) {
         if (soonest <= 0) break;
-        soonest = std::min(soonest, soonestWake(*c));
+        soonest = std::min(soonest, soonestWake(*c, paused, inPause));
     }
     return soonest;
 }
@@ -114,7 +129,18 @@ double soonestWake(const Node& n) {
 
 double SceneTree::nextWake() const {
     if (!frees_.empty() || !pendingScene_.empty()) return 0;
-    return soonestWake(*root_);
+    return soonestWake(*root_, paused, false);
+}
+
+void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow) {
+    shown_.swap(shown);
+    offWindow_.swap(offWindow);
+    painted_ = true;
+}
+
+bool SceneTree::canBeSeen(const Node& n, bool moving) const {
+    if (!painted_ || std::binary_search(shown_.begin(), shown_.end(), &n)) return true;
+    return moving && std::binary_search(offWindow_.begin(), offWindow_.end(), &n);
 }
 
 void SceneTree::flushFrees() {

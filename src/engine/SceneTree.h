@@ -51,6 +51,14 @@ class SceneTree {
     // Seconds of virtual time until the next advance has anything to do (0: at once, the
     // next frame; Node::kNever: nothing is due until input arrives).
     double nextWake() const;
+    // What the last painted frame showed: the nodes that drew something visible, and
+    // those that drew only outside the window; each with its ancestors.
+    // Each list is sorted; the tree takes them and hands back the last frame's to reuse.
+    void noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow);
+    // Whether n or what it holds can be seen: drawn on the window and not wholly under
+    // something opaque. A node that moves may come into the window from outside it.
+    // True for every node until a frame has been painted.
+    bool canBeSeen(const Node& n, bool moving) const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }
@@ -77,7 +85,7 @@ class SceneTree {
 
   private:
     void flushFrees();
-    void walk(Node& n, double dt);
+    void walk(Node& n, double dt, bool parentRunsInPause);
 
     AppInfo app_;
     std::unique_ptr<Node> root_;
@@ -94,6 +102,8 @@ class SceneTree {
     Random random_;
     Node* pressed_ = nullptr;
     Lifetime pressedAlive_;
+    bool painted_ = false;
+    std::vector<const Node*> shown_, offWindow_;
 };
 
 }  // namespace engine

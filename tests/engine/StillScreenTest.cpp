@@ -5,6 +5,7 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/Canvas.h"
 #include "engine/Control.h"
+#include "engine/DrawList.h"
 #include "engine/SceneTree.h"
 #include "engine/Timer.h"
 
@@ -40,11 +41,12 @@ struct StillScreen {
         pulses.play("Pulse");
         EXPECT_TRUE(canvas.render(tree.root()));
     }
-    // Frames drawn over `seconds` of virtual time.
+    // Frames drawn over `seconds` of virtual time. A change made from outside (a tap) is
+    // answered on the next frame, whatever the tree asked for before it.
     long run(double seconds) {
         long before = canvas.framesDrawn();
         for (double t = 0; t < seconds;) {
-            double step = std::max(tree.nextWake(), 1.0 / 60);
+            double step = std::max(t == 0 ? 0 : tree.nextWake(), 1.0 / 60);
             if (step >= Node::kNever) break;
             step = std::min(step, seconds - t + 1e-9);
             tree.advance(step);
@@ -89,4 +91,186 @@ TEST(StillScreen, APausedScreenWakesForWhatRunsThroughThePause) {
     EXPECT_NEAR(s.tree.nextWake(), 2, 1e-9);
     s.run(3);
     EXPECT_EQ(fired, 1);
+}
+
+namespace {
+
+// A looping glide of one property of `target` between two values, over one second.
+void loop(AnimationPlayer& player, const std::string& target, const std::string& property,
+          Value from, Value to) {
+    Animation& a = player.animation("Loop");
+    a.length = 1;
+    int k = a.addTrack(target, property);
+    a.tracks[k].insertKey(0, from);
+    a.tracks[k].insertKey(0.5, to);
+    a.tracks[k].insertKey(1, from);
+    player.finished.connect(player.lifetime(), [&player](const std::string& n) { player.play(n); });
+    player.play("Loop");
+}
+
+}  // namespace
+
+TEST(StillScreen, WhatCannotBeSeenIsNotDrawnAndWakesOnlyAtItsLoopEnds) {
+    struct Case {
+        const char* name;
+        Vec2 at;           // where the moving square stands
+        bool covered;      // an opaque panel drawn over the whole screen
+        const char* prop;  // what the loop changes
+        Value from, to;
+        bool wakesEveryFrame;
+    };
+    const Case cases[] = {
+        {"under an opaque panel",
+         {300, 300},
+         true,
+         "position",
+         Vec2{300, 300},
+         Vec2{300, 340},
+         false},
+        {"fading under an opaque panel",
+         {300, 300},
+         true,
+         "modulate",
+         Color{255, 255, 255, 255},
+         Color{255, 255, 255, 60},
+         false},
+        {"recoloured off the window",
+         {2000, 300},
+         false,
+         "modulate",
+         Color{255, 255, 255, 255},
+         Color{255, 255, 255, 60},
+         false},
+        // Moving, it may come into the window: it goes on being played frame by frame.
+        {"moving off the window",
+         {2000, 300},
+         false,
+         "position",
+         Vec2{2000, 300},
+         Vec2{2000, 340},
+         true},
+        // Faded out wholly, it may fade in again.
+        {"fading in from nothing",
+         {300, 300},
+         false,
+         "modulate",
+         Color{255, 255, 255, 0},
+         Color{255, 255, 255, 255},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StillScreen s;
+        auto& square = s.tree.root().add<Control>("Square");
+        square.size = {50, 50};
+        square.color = Color{40, 40, 200, 255};
+        square.position = c.at;
+        if (c.covered) {
+            auto& cover = s.tree.root().add<Control>("Cover");
+            cover.size = {1024, 600};
+            cover.color = Color{10, 10, 10, 255};
+        }
+        loop(s.tree.root().add<AnimationPlayer>("Player"), "Square", c.prop, c.from, c.to);
+        s.canvas.render(s.tree.root());
+        s.wakes = 0;
+        long frames = s.run(4);
+        if (c.wakesEveryFrame) {
+            EXPECT_GT(s.wakes, 200);
+        } else {
+            EXPECT_EQ(frames, 0);
+            // Once a loop for each of the two players, and the first frame.
+            EXPECT_LE(s.wakes, 10);
+        }
+    }
+}
+
+TEST(StillScreen, AnAnimatedGroupWhoseEveryPartIsHiddenWakesNothing) {
+    StillScreen s;
+    auto& group = s.tree.root().add<Node>("Group");
+    auto& part = group.add<Control>("Part");
+    part.size = {40, 40};
+    part.color = Color{200, 200, 40, 255};
+    part.hide();
+    loop(s.tree.root().add<AnimationPlayer>("Player"), "Group", "scale", Vec2{1, 1},
+         Vec2{1.2, 1.2});
+    s.canvas.render(s.tree.root());
+    s.wakes = 0;
+    EXPECT_EQ(s.run(4), 0);
+    EXPECT_LE(s.wakes, 10);
+    // Shown again, it is played frame by frame and drawn as it grows.
+    part.show();
+    s.wakes = 0;
+    EXPECT_GT(s.run(1), 10);
+    EXPECT_GT(s.wakes, 50);
+}
+
+TEST(StillScreen, ASlowBobDrawsOnlyTheFramesWhereItLandsOnOtherPixelsAndLeavesNoTrace) {
+    StillScreen s;
+    // Six pixels down and back over four seconds, as a header bobs.
+    auto& header = s.tree.root().add<Control>("Header");
+    header.size = {120, 40};
+    header.color = Color{230, 200, 60, 255};
+    auto& player = s.tree.root().add<AnimationPlayer>("Player");
+    Animation& a = player.animation("Bob");
+    a.length = 4;
+    int k = a.addTrack("Header", "position");
+    a.tracks[k].insertKey(0, Vec2{252, 66});
+    a.tracks[k].insertKey(2, Vec2{252, 72});
+    a.tracks[k].insertKey(4, Vec2{252, 66});
+    player.play("Bob");
+    s.canvas.render(s.tree.root());
+    s.wakes = 0;
+    long frames = s.run(3);
+    // The loop runs every frame; a new pixel row is reached only a few times a second.
+    EXPECT_GT(s.wakes, 170);
+    EXPECT_GE(frames, 6);
+    EXPECT_LE(frames, 14);
+    // What was kept is what a whole redraw shows.
+    Canvas fresh{AppInfo{}};
+    fresh.render(s.tree.root());
+    for (int y = 50; y < 130; ++y)
+        for (int x = 240; x < 390; x += 3)
+            ASSERT_EQ(s.canvas.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+}
+
+TEST(DrawListSight, OnlyOneOpaqueUpturnedRectangleDrawnAfterItHidesACommand) {
+    auto fill = [](float x, float y, float w, float h, std::uint8_t alpha) {
+        DrawCommand c;
+        c.dst[0] = x, c.dst[1] = y, c.dst[2] = w, c.dst[3] = h;
+        c.color = Color{10, 10, 10, alpha};
+        c.opaque = alpha == 255;
+        c.computeBounds();
+        return c;
+    };
+    const ScreenRect screen{0, 0, 1024, 600};
+    struct Case {
+        const char* name;
+        DrawCommand cover;
+        Sight want;
+    };
+    DrawCommand turned = fill(0, 0, 1024, 600, 255);
+    turned.rotation = 1;
+    const Case cases[] = {
+        {"opaque over all", fill(0, 0, 1024, 600, 255), Sight::Covered},
+        {"see-through", fill(0, 0, 1024, 600, 150), Sight::Shown},
+        {"turned", turned, Sight::Shown},
+        // The bounds keep a pixel of margin for the rasteriser: a cover flush with the
+        // square does not hide it.
+        {"flush with it", fill(100, 100, 50, 50, 255), Sight::Shown},
+        {"too small to count", fill(98, 98, 54, 54, 255), Sight::Shown},
+        {"past it", fill(90, 90, 70, 70, 255), Sight::Covered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList below;
+        below.commands = {fill(100, 100, 50, 50, 255), c.cover};
+        EXPECT_EQ(below.sight(screen)[0], c.want);
+        DrawList above;
+        above.commands = {c.cover, fill(100, 100, 50, 50, 255)};
+        EXPECT_EQ(above.sight(screen)[1], Sight::Shown);
+    }
+    DrawList out;
+    out.commands = {fill(-80, 10, 50, 50, 255), fill(1000, 10, 50, 50, 255)};
+    EXPECT_EQ(out.sight(screen)[0], Sight::OffWindow);
+    EXPECT_EQ(out.sight(screen)[1], Sight::Shown);
 }

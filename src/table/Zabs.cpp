@@ -22,7 +22,7 @@ engine::Task Zabs::press() {
     recordHumanSign(gameData(*this));
     t.nodes().pushButtons->play("PushButtonSigne");
     t.nodes().shake->play("Shake");
-    const Deck& deck = t.Jeu1->deck;
+    const Deck& deck = t.deck().deck;
     win0 = humanHoldsFour(deck);
     bool partnerFour = holdsFour(deck, 2);
     bool leftFaces = t.head(1).frame() == 0;
@@ -31,19 +31,19 @@ engine::Task Zabs::press() {
     bool caught = false;
     Bulle& bubble = *t.nodes().bulle;
     if (leftFaces || rightFaces) {
-        if (leftFaces && t.Player1State == 1)
+        if (leftFaces && !t.frozen(1))
             catcher = 1;
-        else if (rightFaces && t.Player3State == 1)
+        else if (rightFaces && !t.frozen(3))
             catcher = 3;
         double draw = tree()->random().real(0, 100);
-        if (catcher != 0 && draw < t.profile.probaCZQuandJeFaisSigne)
+        if (catcher != 0 && draw < t.profile().probaCZQuandJeFaisSigne)
             caught = true;
         else if (catcher != 0) {
             bubble.bulle(catcher, BubbleKind::M, true, true);
             co_await engine::wait(*this, 0.5);
         }
     }
-    if (!caught && t.Player2State == 1 && t.head(2).frame() == 1) {
+    if (!caught && !t.frozen(2) && t.head(2).frame() == 1) {
         if (win0 && partnerFour)
             bubble.bulle(2, BubbleKind::DZ, true, true);
         else

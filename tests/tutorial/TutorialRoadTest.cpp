@@ -98,7 +98,7 @@ TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
     ASSERT_TRUE(f.waitForNext());
     EXPECT_TRUE(f.table().holdsFour(2)) << "the partner takes the nines of the first middles";
     f.tap("Start Next");
-    EXPECT_TRUE(f.table().Player2Zibs);
+    EXPECT_TRUE(f.table().fourMarked(2));
     f.tap("Zib's");
     f.run(2.1);
     ASSERT_EQ(f.step(), 8);

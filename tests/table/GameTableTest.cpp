@@ -103,6 +103,19 @@ TEST(GameTable, ASwapWithinTheHandStartsNoPass) {
     EXPECT_FALSE(f.as<Chrono>("Chrono")->isStopped());
 }
 
+TEST(GameTable, AfterASwapWithinTheHandTheNextSwapWithTheMiddleStartsAPass) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    f.tap("Sprite0/TouchButton");
+    f.tap("Sprite2/TouchButton");
+    ASSERT_FALSE(startButton(f).disabled);
+    f.tap("Sprite1/TouchButton");
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().passesAsked(), 1);
+    EXPECT_TRUE(startButton(f).disabled) << "the computers answer the exchange";
+}
+
 TEST(GameTable, TheStockIsARingThatBringsTheFirstMiddleBackAfterNineNexts) {
     TableFixture f;
     startFrozen(f);

@@ -33,16 +33,20 @@ setup:
 configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CONFIGURE_FLAGS) >/dev/null
 
+# `build` makes the game and every test; `run` only what the game needs (the program and
+# its generated pictures and sounds), so a first start does not wait for the tests.
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zibs
 	./$(BUILD)/zibs
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target zibs_bench
 	./$(BUILD)/bench/zibs_bench
 
 fuzz:

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -179,6 +180,10 @@ int runScenario(int argc, char** argv) {
     long long launch = std::atoll(argv[3]);
     double settle = std::atof(argv[4]), measure = std::atof(argv[5]);
     privateDataFolder();
+    // Run from the source tree by make bench: a sound driver that dumps to a file (SDL's
+    // disk driver) writes beside the benchmark, in the build tree, not in the sources.
+    std::string dump = (std::filesystem::path(self()).parent_path() / "sdlaudio.raw").string();
+    setenv("SDL_DISKAUDIOFILE", dump.c_str(), 0);
     engine::AudioDevice sound;
     engine::GameWindow window(zibs::appInfo());
     if (!window.ok()) return 1;

@@ -39,13 +39,26 @@ struct DealtTable {
     }
 };
 
+// A frame of the dealt table in which one hand card moves by a whole pixel, drawn as the
+// window draws. A frame that draws nothing fails the benchmark: it would time the skip.
 void frameOfTheDealtTable(benchmark::State& state) {
     SDL_Init(SDL_INIT_VIDEO);
     privateDataFolder();
     DealtTable t;
+    auto& tree = t.game.tree();
+    t.canvas.render(tree.root());
+    Node* card = tree.root().find("/root/SceneRoot/Sprite0");
+    if (card == nullptr || !card->isVisibleInTree())
+        state.SkipWithError("the table shows no card to move");
+    double step = 1;
     for (auto _ : state) {
-        t.game.tree().advance(1.0 / 60);
-        t.canvas.render(t.game.tree().root());
+        card->position.x += step;
+        step = -step;
+        tree.advance(1.0 / 60);
+        if (!t.canvas.render(tree.root())) {
+            state.SkipWithError("a frame with a moving card drew nothing");
+            break;
+        }
     }
 }
 BENCHMARK(frameOfTheDealtTable)->Unit(benchmark::kMillisecond);
@@ -57,7 +70,10 @@ void wholeFrameOfTheDealtTable(benchmark::State& state) {
     DealtTable t;
     for (auto _ : state) {
         t.canvas.invalidate();
-        t.canvas.render(t.game.tree().root());
+        if (!t.canvas.render(t.game.tree().root())) {
+            state.SkipWithError("a whole redraw drew nothing");
+            break;
+        }
     }
 }
 BENCHMARK(wholeFrameOfTheDealtTable)->Unit(benchmark::kMillisecond);

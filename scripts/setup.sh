@@ -3,7 +3,7 @@
 set -e
 PKGS="cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 libcairo2-dev nlohmann-json3-dev googletest libgtest-dev libbenchmark-dev \
-fonts-quicksand fonts-dejavu-core"
+fonts-quicksand fonts-dejavu-core python3"
 # make fuzz builds with clang and its libFuzzer runtime.
 [ "$1" = "fuzz" ] && PKGS="$PKGS clang libclang-rt-dev"
 missing=""

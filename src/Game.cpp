@@ -18,7 +18,7 @@ namespace zibs {
 
 Game::Game() : tree_(appInfo()), loader_(appInfo().scenes.string()) {
     installServices(tree_);
-    registerScripts();
+    registerScripts(loader_);
     // A screen that is not there is refused when it is asked for, so the player stays on
     // the screen they are on and can go on from there.
     tree_.setSceneCheck([this](const std::string& path) { return loader_.hasScene(path); });
@@ -35,18 +35,18 @@ void Game::start() {
     tree_.setScene(firstScreen());
 }
 
-void Game::registerScripts() {
-    registerTableScripts(loader_);
-    registerMainMenuScripts(loader_);
-    registerPreMatchScripts(loader_);
-    registerRecapScripts(loader_);
-    registerInMatchScripts(loader_);
-    registerBoosterScripts(loader_);
-    registerWheelScripts(loader_);
-    registerOptionsScripts(loader_);
-    registerRulesScripts(loader_);
-    registerAchievementScripts(loader_);
-    tuto::registerTutorialScripts(loader_);
+void Game::registerScripts(engine::SceneLoader& loader) {
+    registerTableScripts(loader);
+    registerMainMenuScripts(loader);
+    registerPreMatchScripts(loader);
+    registerRecapScripts(loader);
+    registerInMatchScripts(loader);
+    registerBoosterScripts(loader);
+    registerWheelScripts(loader);
+    registerOptionsScripts(loader);
+    registerRulesScripts(loader);
+    registerAchievementScripts(loader);
+    tuto::registerTutorialScripts(loader);
 }
 
 }  // namespace zibs

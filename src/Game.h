@@ -21,9 +21,10 @@ class Game {
     void start();
     static std::string firstScreen();
 
-  private:
-    void registerScripts();
+    // Gives a loader every screen's behaviour classes (a loader of another folder, too).
+    static void registerScripts(engine::SceneLoader& loader);
 
+  private:
     engine::SceneTree tree_;
     engine::SceneLoader loader_;
 };

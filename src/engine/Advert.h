@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Node.h"
+#include "engine/Signal.h"
 
 namespace engine {
 
 // The advertising plugin node: interstitial adverts and rewarded videos. The desktop has
-// no advertising service, so present() is false and nothing is ever shown; tests use a
-// scriptable stand-in that raises each event on demand.
+// no advertising service, so present() is false and nothing is ever shown; tests put a
+// present stand-in in its place.
 class AdvertNode : public Node {
   public:
     explicit AdvertNode(std::string name = "AdvertNode") : Node(std::move(name)) {}
@@ -26,27 +29,18 @@ class AdvertNode : public Node {
     Signal<> rewardedVideoClosed;
 };
 
-// A stand-in for tests: records requests and raises the events a test asks for.
-class ScriptedAdvert : public AdvertNode {
+// The game-services leaderboard plugin node: sign-in, score submission and display. The
+// desktop has no such service, so present() is false and nothing is ever asked of it.
+class LeaderboardNode : public Node {
   public:
-    explicit ScriptedAdvert(std::string name = "AdvertNode") : AdvertNode(std::move(name)) {}
-    bool present() const override { return true; }
-    void loadInterstitial() override { ++interstitialLoads; }
-    void showInterstitial() override { ++interstitialShows; }
-    void loadRewardedVideo() override { ++rewardedLoads; }
-    void showRewardedVideo() override { ++rewardedShows; }
-    int interstitialLoads = 0, interstitialShows = 0, rewardedLoads = 0, rewardedShows = 0;
-};
+    explicit LeaderboardNode(std::string name = "Leaderboard") : Node(std::move(name)) {}
 
-// The game-services leaderboard: absent on the desktop.
-class Leaderboard {
-  public:
-    virtual ~Leaderboard() = default;
     virtual bool present() const { return false; }
     virtual void initialise() {}
     virtual void signIn() {}
     virtual void submitScore(const std::string& /*id*/, long long /*score*/) {}
     virtual void showLeaderboard(const std::string& /*id*/) {}
+
     Signal<> signedIn;
     Signal<> signInFailed;
     Signal<> scoreSubmitted;

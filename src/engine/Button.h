@@ -33,7 +33,6 @@ class Button : public Control {
 
     void setGroup(std::shared_ptr<ButtonGroup> g);
     const std::shared_ptr<ButtonGroup>& group() const { return group_; }
-    bool isHeld() const { return held_; }
 
     Signal<> down;     // pointer pressed on it
     Signal<> up;       // pointer released after a press on it

@@ -21,7 +21,6 @@ class SceneLoader {
     // The folder holding "Scenes/GameTable.json" and the like.
     explicit SceneLoader(std::string folder);
 
-    void registerType(const std::string& type, Factory f) { types_[type] = std::move(f); }
     void registerScript(const std::string& script, Factory f) { scripts_[script] = std::move(f); }
     template <class T>
     void registerScript(const std::string& script) {

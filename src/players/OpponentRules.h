@@ -6,9 +6,7 @@
 #include <functional>
 #include <optional>
 
-namespace engine {
-class Random;
-}
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
@@ -72,7 +70,7 @@ struct CallTerms {
     int ownState = 1;
     int humanPartnerState = 1;
     int ownPartnerState = 1;
-    int ProbaPartnerReussiCZ = 50;
+    int ProbaPartnerReussiCZ = kPartnerCounterCallChance;
     int ProbaZibsQuandSigneAdverse = 75;
     int rando3 = 100;    // 1..100, the own partner's call
     int callDraw = 100;  // 1..100, the human partner's counter call

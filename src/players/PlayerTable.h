@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "table/rules/BubbleKind.h"
+#include "table/rules/OpponentProfile.h"
 
 namespace zibs {
 
@@ -15,7 +16,7 @@ namespace zibs {
 struct PlayerTerms {
     std::optional<int> LookAtMe;
     bool Telepathie = false;
-    int ProbaPartnerReussiCZ = 50;
+    int ProbaPartnerReussiCZ = kPartnerCounterCallChance;
     int ProbaZibsQuandSigneAdverse = 75;
     double VitesseZibsQuandSigneAdverse = 2;  // seconds
     std::optional<bool> AfraidPartner;

@@ -144,6 +144,10 @@ void ConfigManager::loadConfig() {
         const Setting* stored = find(sections, field.name);
         this->*field.member = stored ? *stored : field.fallback;
     }
+    // The stored text is kept as it is, so that nothing is lost by reading it.
+    if (!parseLanguage(langue.text()))
+        engine::console("settings: langue " + langue.literal() +
+                        " names no language of the game; the texts are shown in French");
 }
 
 void ConfigManager::saveConfig() {

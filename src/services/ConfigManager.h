@@ -4,6 +4,7 @@
 
 #include "engine/Storage.h"
 #include "services/App.h"
+#include "services/Language.h"
 #include "services/Setting.h"
 
 namespace zibs {
@@ -16,7 +17,7 @@ class ConfigManager {
     explicit ConfigManager(std::filesystem::path file = engine::userDataDir(appInfo()) /
                                                         "config.ini");
 
-    Setting langue;           // "Francais": language of every text
+    Setting langue;           // "Francais": language of every text, read by language()
     Setting musique;          // 3: music level, 1 = silent
     Setting son;              // 3: sound-effect level, 1 = silent
     Setting vitesse;          // 2: carried through the file
@@ -34,6 +35,11 @@ class ConfigManager {
     void loadConfig();
     // Writes all twelve settings over the file, and nothing else.
     void saveConfig();
+
+    // The language of the texts, by the one reading of `langue`.
+    Language language() const { return languageOf(langue); }
+    // Stores a language under its name; the file keeps the names it always had.
+    void setLanguage(Language l) { langue = std::string(storedName(l)); }
 
     const std::filesystem::path& file() const { return file_; }
 

@@ -8,13 +8,13 @@
 
 namespace zibs {
 
-std::string rulesText(std::string_view langue) {
-    return rulesText(langue, dataFolder() / "rules");
+std::string rulesText(Language language) {
+    return rulesText(language, dataFolder() / "rules");
 }
 
-std::string rulesText(std::string_view langue, const std::filesystem::path& folder) {
+std::string rulesText(Language language, const std::filesystem::path& folder) {
     const std::filesystem::path file =
-        folder / (langue == "Francais" ? "rules_fr.txt" : "rules_en.txt");
+        folder / (language == Language::French ? "rules_fr.txt" : "rules_en.txt");
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         engine::console("something went wrong: cannot read " + file.string());

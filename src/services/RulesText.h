@@ -2,16 +2,17 @@
 
 #include <filesystem>
 #include <string>
-#include <string_view>
+
+#include "services/Language.h"
 
 namespace zibs {
 
 // The rules of the game as plain text (paragraphs separated by blank lines): the French
-// rules for "Francais", the English rules for any other language. Read from the game's
+// rules for French, the English rules for any other language. Read from the game's
 // data folder; an unreadable file gives an empty text and a console line.
-std::string rulesText(std::string_view langue);
+std::string rulesText(Language language);
 
 // The same, read from the rules folder `folder` (which holds rules_fr.txt and rules_en.txt).
-std::string rulesText(std::string_view langue, const std::filesystem::path& folder);
+std::string rulesText(Language language, const std::filesystem::path& folder);
 
 }  // namespace zibs

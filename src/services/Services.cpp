@@ -44,7 +44,7 @@ Audio& audio(const engine::Node& from) {
 }
 
 std::string localText(const engine::Node& from, std::string_view key) {
-    return texts(from).text(key, config(from).langue.text());
+    return texts(from).text(key, config(from).language());
 }
 
 void installServices(engine::SceneTree& tree) {

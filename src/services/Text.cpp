@@ -22,13 +22,19 @@ void addRows(Text::Table& table, std::span<const Row> rows) {
 
 namespace {
 
-// The letter that ends the entry keys of a language, or 0 for a language the table lacks.
-char letterOf(std::string_view langue) {
-    if (langue == "Francais") return 'F';
-    if (langue == "English") return 'E';
-    if (langue == "Español") return 'S';
-    if (langue == "Português") return 'P';
-    return 0;
+// The letter that ends the entry keys of a language.
+char letterOf(Language language) {
+    switch (language) {
+        case Language::French:
+            return 'F';
+        case Language::English:
+            return 'E';
+        case Language::Spanish:
+            return 'S';
+        case Language::Portuguese:
+            return 'P';
+    }
+    return 'F';
 }
 
 }  // namespace
@@ -44,11 +50,9 @@ Text::Text() {
     text::addMessages(data_);
 }
 
-std::string Text::text(std::string_view key, std::string_view langue) const {
-    const char letter = letterOf(langue);
-    if (letter == 0) return {};
+std::string Text::text(std::string_view key, Language language) const {
     std::string entry(key);
-    entry += letter;
+    entry += letterOf(language);
     auto it = data_.find(entry);
     return it == data_.end() ? std::string() : it->second;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "services/Language.h"
+
 namespace zibs {
 
 // The text table: every text the player sees, by base key and language.
@@ -18,10 +20,9 @@ class Text {
 
     Text();
 
-    // The text of `key` in the language `langue` ("Francais", "English", "Español" or
-    // "Português"). There is no fallback between languages: a key without an entry in that
-    // language, or any other language name, gives an empty text.
-    std::string text(std::string_view key, std::string_view langue) const;
+    // The text of `key` in `language`. There is no fallback between languages: a key
+    // without an entry in that language gives an empty text.
+    std::string text(std::string_view key, Language language) const;
 
     // True when the information page "Message<message>-<indice>" has a French or an
     // English entry.

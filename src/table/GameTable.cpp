@@ -80,7 +80,7 @@ engine::Task GameTable::game() {
 }
 
 void GameTable::para(int pair) {
-    const std::string langue = config(*this).langue.text();
+    const Language langue = config(*this).language();
     const Text& txt = texts(*this);
     profile_ = makeProfile(pair, tree()->random(), [&](int n) {
         return txt.text("PopupSigneLabel" + std::to_string(n), langue);

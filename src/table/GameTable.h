@@ -33,6 +33,8 @@ class GameTable : public RoundTable {
     void freeze(int seat) { frozen_[seatSlot(seat)] = true; }
     void thaw(int seat) { frozen_[seatSlot(seat)] = false; }
     bool frozen(int seat) const { return frozen_[seatSlot(seat)]; }
+    // A seat's state as the players' rules take it: 1 active, 0 frozen.
+    int seatState(int seat) const { return frozen(seat) ? 0 : 1; }
     // The opponent pair at the table (`adversaire`), read by `findSeats`.
     int pair() const { return adversaire_; }
     // The pair's profile, applied by `para`.

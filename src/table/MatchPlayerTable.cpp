@@ -26,7 +26,7 @@ PlayerTerms MatchPlayerTable::terms() const {
 }
 
 int MatchPlayerTable::seatState(int seat) const {
-    return t_.frozen(seat) ? 0 : 1;
+    return t_.seatState(seat);
 }
 
 bool MatchPlayerTable::holdsFour(int seat) const {

@@ -123,9 +123,6 @@ void Popup::findParts() {
 void Popup::ready() {
     using engine::require;
     findParts();
-    require<engine::Label>(*this, "Control/Continuer2/Continuer").text = text("PreMatchButton4");
-    require<engine::Label>(*this, "Control/Retour/Label").text = text("PreMatchButton1");
-    require<engine::Label>(*this, "RecapButton/Label").text = text("PopupMenuBouton1");
     auto& recap = require<engine::Button>(*this, "RecapButton");
     recap.setVisible(gameMode(config(*this)) == GameMode::Challenge);
     recap.pressed.connect(lifetime(), [this] { openRecap(); });
@@ -137,7 +134,7 @@ void Popup::ready() {
 void Popup::pop(int parleur, BubbleKind message, bool reussite, int score1, int score2,
                 int /*step*/) {
     parts_.topMenu->zIndex = 1;
-    labelColumns();
+    labelEverything();
     headerAndFlight(score1, score2);
     tree()->paused = true;
     sentence(parleur, message, reussite);
@@ -149,7 +146,13 @@ void Popup::pop(int parleur, BubbleKind message, bool reussite, int score1, int 
     parts_.buttons->play("PopUpButton");
 }
 
-void Popup::labelColumns() {
+// Labelled at each opening, not once: the player may have switched the language in the
+// in-match menu since the table was built.
+void Popup::labelEverything() {
+    using engine::require;
+    require<engine::Label>(*this, "Control/Continuer2/Continuer").text = text("PreMatchButton4");
+    require<engine::Label>(*this, "Control/Retour/Label").text = text("PreMatchButton1");
+    require<engine::Label>(*this, "RecapButton/Label").text = text("PopupMenuBouton1");
     for (std::size_t i = 0; i < parts_.columns.size(); ++i)
         parts_.columns[i]->text = text("GamePopupJoueur" + std::to_string(i));
 }

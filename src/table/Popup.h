@@ -80,7 +80,7 @@ class Popup : public engine::Popup {
   private:
     std::string text(const std::string& key) const;
     void findParts();
-    void labelColumns();
+    void labelEverything();
     void headerAndFlight(int score1, int score2);
     void challengeFlight(int score1, int score2);
     void adventureFlight(int score1, int score2);

@@ -61,7 +61,6 @@ void PopupFinTournoi::findParts() {
 void PopupFinTournoi::ready() {
     using engine::require;
     findParts();
-    require<engine::Label>(*this, "Continuer/Label").text = text("PreMatchButton4");
     require<engine::Button>(*this, "Continuer").pressed.connect(lifetime(), [this] {
         onContinue();
     });
@@ -73,6 +72,8 @@ void PopupFinTournoi::ready() {
 }
 
 void PopupFinTournoi::pop() {
+    // In the language of the moment, which the in-match menu may have switched.
+    engine::require<engine::Label>(*this, "Continuer/Label").text = text("PreMatchButton4");
     parts_.header->text = text("PopupFinHeader");
     parts_.tonScore->text = text("PopupFinScore");
     parts_.tonRecord->text = text("PopupFinRecord");

@@ -3,6 +3,7 @@
 #include "engine/AnimationPlayer.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
+#include "players/PartnerRules.h"
 #include "services/Services.h"
 #include "table/Bulle.h"
 #include "table/Calls.h"
@@ -24,32 +25,20 @@ engine::Task Zabs::press() {
     t.nodes().shake->play("Shake");
     const Deck& deck = t.deck().deck;
     win0 = humanHoldsFour(deck);
-    bool partnerFour = holdsFour(deck, 2);
-    bool leftFaces = t.head(1).frame() == 0;
-    bool rightFaces = t.head(3).frame() == 0;
-    int catcher = 0;
-    bool caught = false;
+    const bool partnerFour = holdsFour(deck, 2);
+    auto draw = [this, &t] {
+        return tree()->random().real(0, 100) < t.profile().probaCZQuandJeFaisSigne;
+    };
+    const SignCatch c =
+        catchHumanSign(t.head(1).frame(), t.seatState(1), t.head(3).frame(), t.seatState(3), draw);
     Bulle& bubble = *t.nodes().bulle;
-    if (leftFaces || rightFaces) {
-        if (leftFaces && !t.frozen(1))
-            catcher = 1;
-        else if (rightFaces && !t.frozen(3))
-            catcher = 3;
-        double draw = tree()->random().real(0, 100);
-        if (catcher != 0 && draw < t.profile().probaCZQuandJeFaisSigne)
-            caught = true;
-        else if (catcher != 0) {
-            bubble.bulle(catcher, BubbleKind::M, true, true);
-            co_await engine::wait(*this, 0.5);
-        }
+    if (c.murmur() != 0) {
+        bubble.bulle(c.murmur(), BubbleKind::M, true, true);
+        co_await engine::wait(*this, 0.5);
     }
-    if (!caught && !t.frozen(2) && t.head(2).frame() == 1) {
-        if (win0 && partnerFour)
-            bubble.bulle(2, BubbleKind::DZ, true, true);
-        else
-            bubble.bulle(2, BubbleKind::Z, win0, true);
-    }
-    if (caught) bubble.bulle(catcher, BubbleKind::CZ, true, true);
+    std::optional<SignCall> call = c.counterCall();
+    if (!c.caught) call = partnerAnswer(t.head(2).frame(), t.seatState(2), win0, partnerFour);
+    if (call) bubble.bulle(call->speaker, call->kind, call->right, true);
 }
 
 }  // namespace zibs

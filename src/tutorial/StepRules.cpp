@@ -17,15 +17,6 @@ std::optional<int> stepAfterCall(int step, int speaker, BubbleKind kind, bool ri
     return std::nullopt;
 }
 
-std::optional<SignAnswer> signAnswer(int head1, int head3, int head2, bool humanFour,
-                                     bool partnerFour) {
-    if (head1 == 0) return SignAnswer{1, BubbleKind::CZ, true};
-    if (head3 == 0) return SignAnswer{3, BubbleKind::CZ, true};
-    if (head2 != 1) return std::nullopt;
-    if (humanFour && partnerFour) return SignAnswer{2, BubbleKind::DZ, true};
-    return SignAnswer{2, BubbleKind::Z, humanFour};
-}
-
 std::string doubleCallHint(bool partnerFour, bool humanFour) {
     if (partnerFour && !humanFour) return "TutoMiniPop4";
     if (humanFour && !partnerFour) return "TutoMiniPop6";

@@ -25,16 +25,6 @@ bool nextAccepted(int compt, int sevens);
 // never left, and a wrong plain call at step 4 leaves the step as it is.
 std::optional<int> stepAfterCall(int step, int speaker, BubbleKind kind, bool right);
 
-// Who answers the human's sign, and how: an opponent facing the human (head frame 0)
-// catches it, seat 1 first; otherwise the partner facing the human (head frame 1) calls.
-struct SignAnswer {
-    int speaker = 0;
-    BubbleKind kind = BubbleKind::Z;
-    bool right = false;
-};
-std::optional<SignAnswer> signAnswer(int head1, int head3, int head2, bool humanFour,
-                                     bool partnerFour);
-
 // The hint of a double call that is not right.
 std::string doubleCallHint(bool partnerFour, bool humanFour);
 

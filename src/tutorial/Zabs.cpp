@@ -2,9 +2,9 @@
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Sprite.h"
+#include "players/PartnerRules.h"
 #include "tutorial/Bulle.h"
 #include "tutorial/GameTable.h"
-#include "tutorial/StepRules.h"
 
 namespace zibs::tuto {
 
@@ -19,9 +19,14 @@ void Zabs::_on_Zabs_pressed() {
     t.playCue("Clic");
     t.playCue("Wouhou");
     t.nodes().shake->play("Shake");
-    auto answer = signAnswer(t.head(1).frame(), t.head(3).frame(), t.head(2).frame(),
-                             t.holdsFour(0), t.holdsFour(2));
-    if (answer) t.nodes().bulle->bulle(answer->speaker, answer->kind, answer->right, true);
+    // The lesson's players have no seat states and no chance: a facing opponent always
+    // catches the sign, so nobody murmurs and nothing waits.
+    constexpr int kActive = 1;
+    const SignCatch c =
+        catchHumanSign(t.head(1).frame(), kActive, t.head(3).frame(), kActive, [] { return true; });
+    std::optional<SignCall> call = c.counterCall();
+    if (!c.caught) call = partnerAnswer(t.head(2).frame(), kActive, t.holdsFour(0), t.holdsFour(2));
+    if (call) t.nodes().bulle->bulle(call->speaker, call->kind, call->right, true);
 }
 
 }  // namespace zibs::tuto

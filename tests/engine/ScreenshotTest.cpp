@@ -37,7 +37,7 @@ TEST(Screenshot, DrawsWhatThePlayerSees) {
     title.style.size = 48;
     title.style.align = 1;
     Canvas canvas(testApp());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_EQ(canvas.pixel(450, 270), Color::white());
     EXPECT_EQ(canvas.pixel(50, 500), Color::fromHex("1f7a3a"));
     bool lettersDrawn = false;

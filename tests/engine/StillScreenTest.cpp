@@ -35,9 +35,10 @@ struct StillScreen {
         a.tracks[bob].insertKey(0, Vec2{300, 300});
         a.tracks[bob].insertKey(0.5, Vec2{300, 340});
         a.tracks[bob].insertKey(1, Vec2{300, 300});
-        pulses.finished.connect(pulses.lifetime(), [this](const std::string& n) { pulses.play(n); });
+        pulses.finished.connect(pulses.lifetime(),
+                                [this](const std::string& n) { pulses.play(n); });
         pulses.play("Pulse");
-        canvas.render(tree.root());
+        EXPECT_TRUE(canvas.render(tree.root()));
     }
     // Frames drawn over `seconds` of virtual time.
     long run(double seconds) {

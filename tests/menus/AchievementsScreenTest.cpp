@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/Button.h"
 #include "menus/achievements/AchievementRules.h"
 #include "menus/achievements/Succes.h"
 #include "services/Services.h"
 #include "support/MenuFixture.h"
+#include "support/ScriptedLeaderboard.h"
 
 // The achievements screen in virtual time: the entry check and its popups, the pages.
 namespace zibs {
@@ -145,6 +150,79 @@ TEST(AchievementsScreenshot, PagesAndTheUnlockPopup) {
         f.run(0.2);
         f.screenshot("achievements-page" + std::to_string(page));
     }
+}
+
+}  // namespace
+}  // namespace zibs
+
+namespace zibs {
+namespace {
+
+struct RankingScreen : AchievementsScreen {
+    // `present` puts a scripted leaderboard service in place of the desktop's absent one.
+    RankingScreen(int page, bool present) {
+        if (present) game.loader().registerScript<ScriptedLeaderboard>("Leaderboard");
+        data().data["FTournoiBestScore"] = 1;
+        data().data["TournoiBestScore"] = 2;
+        config().page = page;
+        open("Scenes/Succes");
+        while (shown("SuccessControl/Delock")) continueOn();
+    }
+    ScriptedLeaderboard& board() { return *as<ScriptedLeaderboard>("SuccessControl/Leaderboard"); }
+    bool waiting() {
+        return tree.paused && shown("SuccessControl/Compte/Shadow") &&
+               shown("SuccessControl/Compte/Loading");
+    }
+    bool idle() {
+        return !tree.paused && !shown("SuccessControl/Compte/Shadow") &&
+               !shown("SuccessControl/Compte/Loading");
+    }
+};
+
+TEST(AchievementsRanking, WithoutAServiceTheButtonDoesNothing) {
+    RankingScreen f(5, false);
+    ASSERT_TRUE(f.idle());
+    f.tap("SuccessControl/Compte/Classement");
+    f.run(0.1);
+    EXPECT_TRUE(f.idle());
+}
+
+// Each account page submits its own track's best score and shows that track's board; a
+// failed submission still shows it, a failed sign-in shows nothing.
+TEST(AchievementsRanking, SignInSubmitThenShowTheTracksLeaderboard) {
+    struct Case {
+        int page;
+        const char* id;
+        long long score;
+        bool submissionFails;
+    };
+    for (const Case& c :
+         {Case{2, "zibs_challenge_normal", 1, false}, Case{5, "zibs_challenge_expert", 2, true}}) {
+        SCOPED_TRACE(c.page);
+        RankingScreen f(c.page, true);
+        f.tap("SuccessControl/Compte/Classement");
+        EXPECT_EQ(f.board().initialised, 1);
+        EXPECT_EQ(f.board().signIns, 1);
+        EXPECT_TRUE(f.waiting());
+        f.run(0.3);
+        if (c.page == 5) f.screenshot("achievements-ranking-wait");
+        f.board().signedIn.emit();
+        ASSERT_EQ(f.board().submitted.size(), 1u);
+        EXPECT_EQ(f.board().submitted[0], (std::pair<std::string, long long>{c.id, c.score}));
+        EXPECT_TRUE(f.waiting());
+        if (c.submissionFails)
+            f.board().scoreSubmissionFailed.emit();
+        else
+            f.board().scoreSubmitted.emit();
+        EXPECT_EQ(f.board().shown, std::vector<std::string>{c.id});
+        EXPECT_TRUE(f.idle());
+    }
+    RankingScreen f(2, true);
+    f.tap("SuccessControl/Compte/Classement");
+    f.board().signInFailed.emit();
+    EXPECT_TRUE(f.idle());
+    EXPECT_TRUE(f.board().submitted.empty());
+    EXPECT_TRUE(f.board().shown.empty());
 }
 
 }  // namespace

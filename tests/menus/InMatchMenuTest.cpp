@@ -74,7 +74,7 @@ struct MenuTable : TableFixture {
         return as<engine::Label>("PopupMenu/" + path)->text;
     }
     std::string text(const std::string& key) {
-        return texts(tree.root()).text(key, config().langue.text());
+        return texts(tree.root()).text(key, config().language());
     }
     int frame(const std::string& path) { return as<engine::Sprite>("PopupMenu/" + path)->frame(); }
     void openMenu() {
@@ -188,7 +188,7 @@ TEST(InMatchMenu, EnglishRelabelsTheMenuAndTheTableAtOnce) {
     EXPECT_EQ(f.label("Header/Label"), "SETTINGS");
     EXPECT_EQ(f.label("ColumnButtons/Control5/Abandonner2"), "Quit");
     EXPECT_EQ(f.as<engine::Label>("FaireSigne/Label")->text,
-              texts(f.tree.root()).text("GameButton2", "English"));
+              texts(f.tree.root()).text("GameButton2", Language::English));
     ConfigManager reread(f.config().file());
     EXPECT_EQ(reread.langue.text(), "English");
 }
@@ -244,7 +244,7 @@ TEST(InMatchMenu, Screenshots) {
     engine::Canvas canvas(appInfo());
     auto save = [&](MenuTable& f, const std::string& name) {
         f.tree.advance(0.6);
-        canvas.render(f.tree.root());
+        EXPECT_TRUE(canvas.render(f.tree.root()));
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/inmatch-" + name + ".png"));
     };
     {

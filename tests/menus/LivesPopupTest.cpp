@@ -5,6 +5,7 @@
 #include "engine/Advert.h"
 #include "engine/Button.h"
 #include "support/MenuFixture.h"
+#include "support/ScriptedAdvert.h"
 #include "support/TableFixture.h"
 #include "table/Popup.h"
 #include "table/ResultButton.h"
@@ -16,12 +17,12 @@ namespace {
 // The table with its lives popup; `advert` puts a scriptable advertising service in place.
 struct LivesAtTable : TableFixture {
     explicit LivesAtTable(bool advert = false) {
-        if (advert) game.loader().registerScript<engine::ScriptedAdvert>("AdvertNode");
+        if (advert) game.loader().registerScript<ScriptedAdvert>("AdvertNode");
         open();
         closeSignPopup();
     }
     PopupVie& lives() { return *as<PopupVie>("PopupVie"); }
-    engine::ScriptedAdvert* advert() { return as<engine::ScriptedAdvert>("PopupVie/AdvertNode"); }
+    ScriptedAdvert* advert() { return as<ScriptedAdvert>("PopupVie/AdvertNode"); }
     bool loaded(const char* button) { return as<ResultButton>(button)->Loaded; }
 };
 
@@ -67,12 +68,12 @@ TEST(LivesPopup, WithAServiceTheTableAndTheMenuLoadAnInterstitialAndItsCloseLeav
     }
     // On the pre-match screen (root `Control`) no interstitial is loaded.
     MenuFixture f;
-    f.game.loader().registerScript<engine::ScriptedAdvert>("AdvertNode");
+    f.game.loader().registerScript<ScriptedAdvert>("AdvertNode");
     auto screen = nlohmann::json::parse(
         R"({"name": "Control", "type": "Control", "children": [{"include": "Common/PopupVie"}]})");
     f.tree.setSceneFactory([&](const std::string&) { return f.game.loader().build(screen); });
     f.open("Screen");
-    EXPECT_EQ(f.as<engine::ScriptedAdvert>("Control/PopupVie/AdvertNode")->interstitialLoads, 0);
+    EXPECT_EQ(f.as<ScriptedAdvert>("Control/PopupVie/AdvertNode")->interstitialLoads, 0);
 }
 
 TEST(LivesPopup, AFailedLoadAtTheTableLetsItsButtonsLeaveByThemselves) {

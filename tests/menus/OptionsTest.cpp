@@ -99,7 +99,7 @@ TEST(Options, LanguageToggleRelabelsAtOnceIncludingTheExpertQuestion) {
     EXPECT_EQ(f.text("Control/Menu/Control/BackButton/Label"), "BACK");
     EXPECT_EQ(f.text("Control/Popup/Oui/Label"), "Yes");
     EXPECT_EQ(f.text("Control/Popup/Texte"),
-              texts(f.tree.root()).text("OptionPopText2", "English"));
+              texts(f.tree.root()).text("OptionPopText2", Language::English));
     EXPECT_FALSE(f.as<engine::Button>("Control/LangueControl/Francais")->pressedState);
     EXPECT_EQ(f.clicks(), 1);
 }

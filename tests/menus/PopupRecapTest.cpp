@@ -59,7 +59,7 @@ class PreMatchRecap : public ::testing::Test {
     int frame(const std::string& path) { return node<engine::Sprite>(path)->frame(); }
     bool shown(const std::string& path) { return node(path)->visible(); }
     std::string text(const std::string& key) {
-        return texts(tree.root()).text(key, config(tree.root()).langue.text());
+        return texts(tree.root()).text(key, config(tree.root()).language());
     }
     void show(int mode) {
         recap().affichage(mode);
@@ -71,7 +71,7 @@ class PreMatchRecap : public ::testing::Test {
         SDL_Init(SDL_INIT_VIDEO);
         tree.advance(0.01);
         engine::Canvas canvas(zibs::appInfo());
-        canvas.render(tree.root());
+        EXPECT_TRUE(canvas.render(tree.root()));
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + file));
     }
     void challengeAtStep3() {

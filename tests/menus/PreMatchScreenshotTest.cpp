@@ -8,7 +8,16 @@ namespace {
 using List = std::vector<int>;
 
 // Renders every view and popup of the pre-match screen for people to look at.
-class PreMatchScreenshot : public ::testing::Test, public PreMatchFixture {};
+class PreMatchScreenshot : public ::testing::Test, public PreMatchFixture {
+  protected:
+    // A challenge at its third step, two steps won, 7 points so far.
+    void challengeAtStepThree() {
+        set("TournoiStep", 3);
+        set("TournoiCurrentScore", 7);
+        set("ChallengeScore1", List{5, 5, 2, 0, 0, 0});
+        set("ChallengeScore2", List{2, 4, 1, 0, 0, 0});
+    }
+};
 
 TEST_F(PreMatchScreenshot, Adventure) {
     open(2);
@@ -44,15 +53,25 @@ TEST_F(PreMatchScreenshot, Challenge) {
     screenshot("prematch-challenge-step1");
     tap("Fleche2");
     screenshot("prematch-challenge-step2-ahead");
-    set("TournoiStep", 3);
-    set("TournoiCurrentScore", 7);
-    set("ChallengeScore1", List{5, 5, 2, 0, 0, 0});
-    set("ChallengeScore2", List{2, 4, 1, 0, 0, 0});
+    challengeAtStepThree();
     open(1);
     screenshot("prematch-challenge-recap");
     tap("Button/BackButton");
     tap("Fleche");
     screenshot("prematch-challenge-step-won");
+}
+
+// Both top bar counters of a challenge in progress, side by side, in each language.
+TEST_F(PreMatchScreenshot, ChallengeCountersInBothLanguages) {
+    set("AventureLevelMax", 10);
+    challengeAtStepThree();
+    for (const char* langue : {"Francais", "English"}) {
+        config().langue = langue;
+        open(1);
+        screenshot(std::string("prematch-challenge-counters-") + langue);
+        tap("Button/BackButton");
+        screenshot(std::string("prematch-challenge-counters-step-") + langue);
+    }
 }
 
 TEST_F(PreMatchScreenshot, Training) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/AnimationPlayer.h"
+#include "engine/Control.h"
 #include "menus/choosers/Swipe.h"
 #include "menus/progress/Progression.h"
 #include "services/Audio.h"
@@ -324,17 +325,34 @@ TEST_F(PreMatchTest, TheTopBarFollowsTheView) {
     EXPECT_FALSE(shown("TopMenu/Etoile"));
     EXPECT_EQ(text("TopMenu/Etoile2/Label"), "27");
     EXPECT_EQ(node("TopMenu/Etoile2")->position.x, 324 - 140);
+    // The challenge's steps show the star counter too, beside the challenge counter.
     tap("ChallengeScreen/Challenge0/Button");
-    EXPECT_FALSE(shown("TopMenu/Etoile"));
-    EXPECT_EQ(text("TopMenu/Etoile2/Label"), "-");
-    tap("Button/MenuButton");
+    EXPECT_TRUE(shown("TopMenu/Etoile"));
+    EXPECT_EQ(text("TopMenu/Etoile/Label"), "-");
     EXPECT_EQ(text("TopMenu/Etoile2/Label"), "27");
-    // A challenge in progress shows its running score once a step is won.
-    set("TournoiStep", 2);
-    set("TournoiCurrentScore", 8);
-    open(1);
-    EXPECT_EQ(text("TopMenu/Etoile2/Label"), "8");
+    auto* points = dynamic_cast<engine::Control*>(node("TopMenu/Etoile2"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_GE(node("TopMenu/Etoile")->position.x, points->position.x + points->size.x);
+    tap("Button/MenuButton");
     EXPECT_FALSE(shown("TopMenu/Etoile"));
+    EXPECT_EQ(text("TopMenu/Etoile2/Label"), "27");
+    // A challenge in progress: the running score on both, the star counter's "-" until a
+    // step is won.
+    struct Case {
+        int step, score;
+        const char* stars;
+    };
+    set("ChallengeScore1", List{2, 0, 0, 0, 0, 0});
+    for (Case c : {Case{1, 0, "-"}, Case{2, 8, "8"}, Case{3, 7, "7"}}) {
+        SCOPED_TRACE(c.step);
+        set("TournoiStep", c.step);
+        set("TournoiCurrentScore", c.score);
+        open(1);
+        EXPECT_EQ(text("TopMenu/Etoile2/Label"), std::to_string(c.score));
+        EXPECT_TRUE(shown("TopMenu/Etoile"));
+        EXPECT_EQ(text("TopMenu/Etoile/Label"), c.stars);
+        EXPECT_GE(node("TopMenu/Etoile")->position.x, 324 - 140 + 170);
+    }
     // The heart beats here, and opens the lives popup, whose Back comes back here.
     run(2);
     EXPECT_TRUE(

@@ -133,7 +133,7 @@ TEST_F(TopMenuFixture, LooksReadable) {
     top.SetValueEtoile2(145);
     run(0.1);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/top-menu.png"));
 }
 

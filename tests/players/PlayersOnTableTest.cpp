@@ -196,7 +196,7 @@ TEST(PlayersOnTable, AnOpponentTurnedTowardItsPartnerCatchesThePartnersSign) {
     EXPECT_EQ(f.score(2), 1);
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/players-partner-caught.png"));
     f.run(2.1);
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text, "Ton pote s'est fait repéré !");

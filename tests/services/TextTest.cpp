@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,8 +21,11 @@ const Text& table() {
     return text;
 }
 
+// Looks up by the language's stored name, as the settings hold it.
 std::string lookup(std::string_view key, std::string_view langue) {
-    return table().text(key, langue);
+    const std::optional<zibs::Language> language = zibs::parseLanguage(langue);
+    EXPECT_TRUE(language) << langue;
+    return table().text(key, language.value_or(zibs::Language::French));
 }
 
 // Base key -> the language letters it has entries for.
@@ -156,10 +160,7 @@ TEST(Text, NeverFallsBackBetweenLanguages) {
     EXPECT_EQ(lookup("Niveau", "Francais"), "Niv");
 }
 
-TEST(Text, UnknownLanguagesAndKeysGiveNoText) {
-    EXPECT_EQ(lookup("Z", "Deutsch"), "");
-    EXPECT_EQ(lookup("Z", ""), "");
-    EXPECT_EQ(lookup("Z", "francais"), "");
+TEST(Text, UnknownKeysGiveNoText) {
     EXPECT_EQ(lookup("NoSuchKey", "Francais"), "");
     EXPECT_EQ(lookup("", "English"), "");
     // The language letter is always the last character: "ZE" in English is Z's entry.
@@ -505,12 +506,12 @@ TEST(Text, RoboticPairHasCodeNames) {
 }
 
 TEST(RulesText, LoadsBothLanguages) {
-    const std::string fr = zibs::rulesText("Francais");
-    const std::string en = zibs::rulesText("English");
+    const std::string fr = zibs::rulesText(zibs::Language::French);
+    const std::string en = zibs::rulesText(zibs::Language::English);
     ASSERT_FALSE(fr.empty());
     ASSERT_FALSE(en.empty());
     EXPECT_NE(fr, en);
-    EXPECT_EQ(zibs::rulesText("Español"), en);
+    EXPECT_EQ(zibs::rulesText(zibs::Language::Spanish), en);
     for (const char* term : {"Zibs", "Double Zibs", "Contre Zibs", "Start", "SUIVANT", "signe",
                              "5 points", "Explosive", "Tournis", "Freeze", "Signal", "Joker"}) {
         EXPECT_NE(fr.find(term), std::string::npos) << term;
@@ -527,8 +528,8 @@ TEST(RulesText, LoadsBothLanguages) {
 
 TEST(RulesText, MissingFileGivesNoTextAndAConsoleLine) {
     testing::internal::CaptureStdout();
-    const std::string text =
-        zibs::rulesText("Francais", std::filesystem::path(ZIBS_TEST_OUTPUT) / "no-rules-here");
+    const std::string text = zibs::rulesText(
+        zibs::Language::French, std::filesystem::path(ZIBS_TEST_OUTPUT) / "no-rules-here");
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(text, "");
     EXPECT_NE(out.find("something went wrong"), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include "engine/Advert.h"
 #include "engine/Control.h"
+#include "support/ScriptedAdvert.h"
 #include "table/PopupVieLink.h"
 
 // A lives popup as the table sees it: records what the table's popups ask of it. It holds
@@ -13,7 +14,7 @@ struct FakeLives : engine::Popup, zibs::PopupVieLink {
     explicit FakeLives(bool advert) : engine::Popup("PopupVie") {
         hide();
         if (advert)
-            addChild(std::make_unique<engine::ScriptedAdvert>());
+            addChild(std::make_unique<ScriptedAdvert>());
         else
             addChild(std::make_unique<engine::AdvertNode>());
     }

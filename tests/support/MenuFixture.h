@@ -17,6 +17,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
+#include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
 
 // The game's real screens, headless, in virtual time. Screens that another part of the
@@ -51,7 +52,7 @@ struct MenuFixture {
         engine::Node* n = node(path);
         return n && n->isVisibleInTree();
     }
-    bool tap(const std::string& path) { return tree.tap("/root/" + path); }
+    bool tap(const std::string& path) { return checkedTap(tree, "/root/" + path); }
     void open(const std::string& screen) {
         tree.setScene(screen);
         tree.advance(0.01);

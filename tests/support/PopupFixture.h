@@ -20,6 +20,7 @@
 #include "services/GameDataManager.h"
 #include "services/Services.h"
 #include "services/Text.h"
+#include "support/CheckedTap.h"
 #include "support/FakeLives.h"
 #include "support/TempDataDir.h"
 #include "table/GameTable.h"
@@ -109,7 +110,7 @@ class PopupFixture : public ::testing::Test {
         return s ? s->frame() : -1;
     }
     std::string text(const std::string& key) {
-        return texts(tree.root()).text(key, config(tree.root()).langue.text());
+        return texts(tree.root()).text(key, config(tree.root()).language());
     }
     engine::AnimationPlayer& stars() { return *node<engine::AnimationPlayer>("Animations/Etoile"); }
     const engine::Animation& flight() { return stars().animations.at("ScoreStar"); }
@@ -121,7 +122,7 @@ class PopupFixture : public ::testing::Test {
     void run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) tree.advance(0.01);
     }
-    bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/" + path); }
+    bool tap(const std::string& path) { return checkedTap(tree, "/root/SceneRoot/" + path); }
 
     // The lives popup of the table, which owns the interstitial advert.
     enum class Lives { None, NoAdvert, Advert };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
+#include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
 
 // The pre-match screen of a mode, headless, in virtual time; opened directly, as the main
@@ -57,7 +59,7 @@ struct PreMatchFixture {
         tree.setScene("Scenes/PreMatch");
         tree.advance(0.01);
     }
-    bool tap(const std::string& path) { return tree.tap("/root/Control/" + path); }
+    bool tap(const std::string& path) { return checkedTap(tree, "/root/Control/" + path); }
     void run(double seconds, double step = 0.05) {
         for (int i = 0; i < static_cast<int>(seconds / step + 0.5); ++i) tree.advance(step);
     }
@@ -75,7 +77,7 @@ struct PreMatchFixture {
         SDL_Init(SDL_INIT_VIDEO);
         run(0.1);
         engine::Canvas canvas(zibs::appInfo());
-        canvas.render(tree.root());
-        canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png");
+        EXPECT_TRUE(canvas.render(tree.root())) << name << ": nothing drawn";
+        EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png")) << name;
     }
 };

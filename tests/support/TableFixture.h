@@ -8,6 +8,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
+#include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
 #include "table/GameTable.h"
 #include "table/Jeu.h"
@@ -55,7 +56,7 @@ struct TableFixture {
         run(16);
         tree.tap("/root/SceneRoot/Start Next");
     }
-    bool tap(const std::string& path) { return tree.tap("/root/SceneRoot/" + path); }
+    bool tap(const std::string& path) { return checkedTap(tree, "/root/SceneRoot/" + path); }
     void setHand(int seat, std::vector<std::string> cards) {
         // Swaps the wanted cards into place so the deck keeps every card once.
         auto& c = jeu().cartes();

@@ -9,6 +9,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
+#include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
 #include "table/Jeu.h"
 #include "tutorial/GameTable.h"
@@ -49,7 +50,7 @@ struct TutorialFixture {
         for (int i = 0; i < n; ++i) tree.advance(step);
     }
     bool tap(const std::string& path) {
-        bool ok = tree.tap("/root/SceneRoot/" + path);
+        bool ok = checkedTap(tree, "/root/SceneRoot/" + path);
         tree.advance(0.01);
         return ok;
     }

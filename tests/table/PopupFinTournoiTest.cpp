@@ -167,7 +167,7 @@ TEST_F(EndOfChallenge, LooksReadable) {
         finish(won ? 5 : 3, won ? 3 : 5);
         run(7);
         engine::Canvas canvas(zibs::appInfo());
-        canvas.render(tree.root());
+        EXPECT_TRUE(canvas.render(tree.root()));
         std::string file = won ? "/end-of-challenge-won.png" : "/end-of-challenge-lost.png";
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + file));
     }

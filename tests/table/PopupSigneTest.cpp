@@ -51,7 +51,7 @@ class PopupSigneFixture : public ::testing::Test {
         engine::Random draws(3);
         const Text& table = texts(tree.root());
         profile = makeProfile(pair, draws, [&](int n) {
-            return table.text("PopupSigneLabel" + std::to_string(n), "Francais");
+            return table.text("PopupSigneLabel" + std::to_string(n), Language::French);
         });
         tree.setScene("Table");
         popup().useProfile(&profile);
@@ -64,7 +64,9 @@ class PopupSigneFixture : public ::testing::Test {
     }
     bool shown(const std::string& path) { return node(path)->visible(); }
     std::string label(const std::string& path) { return node<engine::Label>(path)->text; }
-    std::string text(const std::string& key) { return texts(tree.root()).text(key, "Francais"); }
+    std::string text(const std::string& key) {
+        return texts(tree.root()).text(key, Language::French);
+    }
     engine::AnimationPlayer& player(const std::string& name) {
         return *node<engine::AnimationPlayer>("PopupSigne/Animations/" + name);
     }
@@ -278,11 +280,11 @@ TEST_F(PopupSigneFixture, BothPagesLookReadable) {
     popup().TonSigne();
     run(0.4);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-signe-opponents.png"));
     popup().MonSigne();
     run(0.4);
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-signe-side.png"));
     // The sign names are dark letters on their light tiles.
     bool letters = false;

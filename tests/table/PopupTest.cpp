@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -31,6 +32,7 @@
 #include "support/TempDataDir.h"
 #include "table/Etoile.h"
 #include "table/Jeu.h"
+#include "table/PopupFinTournoi.h"
 #include "table/PopupScripts.h"
 #include "table/PopupSigne.h"
 #include "table/ResultButton.h"
@@ -83,8 +85,8 @@ TEST(PopupSentence, EveryRowOfTheTable) {
 
 TEST(PopupSentence, JoinedTextsKeepTheirBlanks) {
     Text table;
-    auto french = [&](const std::string& k) { return table.text(k, "Francais"); };
-    auto english = [&](const std::string& k) { return table.text(k, "English"); };
+    auto french = [&](const std::string& k) { return table.text(k, Language::French); };
+    auto english = [&](const std::string& k) { return table.text(k, Language::English); };
     EXPECT_EQ(Popup::resultSentence({0, BubbleKind::Z, true}, french), "Bravo! Tu as un Zibs !");
     EXPECT_EQ(Popup::resultSentence({3, BubbleKind::DZ, true}, english),
               "Shame ! They have a Double Zibps !");
@@ -345,6 +347,15 @@ TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
         popup().pop(0, BubbleKind::Z, true, 5, 2, 0);
         node<ResultButton>("Popup/Control/" + c.button)->Loaded = c.loaded;
         ASSERT_TRUE(tap("Popup/Control/" + c.button));
+        // Read before the frame ends: a change of screen takes the lives popup with it.
+        FakeLives* l = livesPopup();
+        ASSERT_EQ(l != nullptr, c.lives != Lives::None);
+        if (l) {
+            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
+            if (!c.screen.empty()) {
+                EXPECT_EQ(l->pubShown, 0);
+            }
+        }
         tree.advance(0.01);
         if (c.screen.empty()) {
             EXPECT_TRUE(opened.empty());
@@ -353,12 +364,6 @@ TEST_F(PopupFixture, AFinishedMatchIsLeftThroughTheAdvertOnlyWhenThereIsOne) {
         } else {
             EXPECT_EQ(opened.size(), 1u);
             EXPECT_EQ(opened[c.screen], 1);
-        }
-        if (FakeLives* l = livesPopup()) {
-            EXPECT_EQ(l->InterstitialPubButton, c.pubButton);
-            if (!c.screen.empty()) {
-                EXPECT_EQ(l->pubShown, 0);
-            }
         }
     }
 }
@@ -418,7 +423,7 @@ TEST_F(PopupFixture, TheRecapLooksReadable) {
     ASSERT_TRUE(tap("Popup/RecapButton"));
     tree.advance(0.01);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-recap.png"));
 }
 
@@ -454,13 +459,76 @@ TEST_F(PopupFixture, LooksReadable) {
     popup().pop(0, BubbleKind::DZ, true, 5, 1, 5);
     run(0.6);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-result.png"));
     // The sentence is drawn on the panel, below the top bar: dark letters in its band.
     bool letters = false;
     for (int x = 300; x < 724 && !letters; ++x)
         for (int y = 160; y < 195 && !letters; ++y) letters = canvas.pixel(x, y).r < 120;
     EXPECT_TRUE(letters);
+}
+
+// A won match rains confetti over the popup: behind the sentence that says so, never over
+// its letters.
+TEST_F(PopupFixture, ConfettiFallBehindTheWonSentence) {
+    auto apart = [](engine::Color a, engine::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+    };
+    SDL_Init(SDL_INIT_VIDEO);
+    for (const char* langue : {"Francais", "English"}) {
+        SCOPED_TRACE(langue);
+        config(tree.root()).langue = langue;
+        open(1, 5);
+        popup().pop(0, BubbleKind::Z, true, 5, 1, 5);
+        engine::Node* confetti = node("Popup/Confetti");
+        ASSERT_TRUE(confetti->visible());
+        engine::Canvas canvas(zibs::appInfo());
+        // The sentence's band, where the cores of its letters are dark on the pale panel. Even
+        // those are a shade short of opaque, so what lies behind them tints them a little.
+        auto band = [&canvas] {
+            std::vector<engine::Color> pixels;
+            for (int y = 146; y < 206; ++y)
+                for (int x = 162; x < 862; ++x) pixels.push_back(canvas.pixel(x, y));
+            return pixels;
+        };
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            run(0.25);
+            canvas.invalidate();
+            canvas.render(tree.root());
+            const auto with = band();
+            confetti->hide();
+            canvas.invalidate();
+            canvas.render(tree.root());
+            const auto without = band();
+            confetti->show();
+            int covered = 0;
+            for (std::size_t k = 0; k < with.size(); ++k)
+                if (without[k].r <= 80 && apart(with[k], without[k])) ++covered;
+            EXPECT_EQ(covered, 0);
+        }
+        canvas.render(tree.root());
+        EXPECT_TRUE(
+            canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-confetti-" + langue + ".png"));
+    }
+}
+
+// The in-match menu may switch the language during the round: the result popup and the
+// end-of-challenge popup read in the language of the moment they open, buttons included.
+TEST_F(PopupFixture, PopupsOpenInTheLanguageOfTheMoment) {
+    open(1, 5);
+    config(tree.root()).langue = "English";
+    popup().pop(0, BubbleKind::Z, true, 5, 1, 5);
+    for (auto [path, key] : {std::pair{"Popup/Control/Continuer2/Continuer", "PreMatchButton4"},
+                             {"Popup/Control/Retour/Label", "PreMatchButton1"},
+                             {"Popup/RecapButton/Label", "PopupMenuBouton1"},
+                             {"Popup/Column/Row/Toi", "GamePopupJoueur0"}}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(label(path), text(key));
+        EXPECT_NE(text(key), texts(tree.root()).text(key, Language::French));
+    }
+    node<PopupFinTournoi>("PopupFinTournoi")->pop();
+    EXPECT_EQ(label("PopupFinTournoi/Continuer/Label"), text("PreMatchButton4"));
 }
 
 // The real table screen: the sign popup opens at 0-0, a call settles the round, the result
@@ -487,7 +555,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     EXPECT_TRUE(f.tree.paused);
     const Text& table = texts(f.tree.root());
     EXPECT_EQ(f.as<engine::Label>("Popup/Column/Resume")->text,
-              table.text("GamePopupLabel10", "Francais"));
+              table.text("GamePopupLabel10", Language::French));
     EXPECT_EQ(f.as<engine::Sprite>("Popup/Column/Tetes/ScoreEux")->frame(), 2);
     // The human's hand reads in the popup as it lies on the table, from left to right.
     auto leftToRight = [&f](const std::string& prefix, int first) {
@@ -505,7 +573,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
 
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
 
     ASSERT_TRUE(f.tap("Popup/Control/Continuer2"));

@@ -606,10 +606,9 @@ TEST(PreparedAnimations, EveryNamedAnimationIsThereWithTheRightPauseMode) {
     EXPECT_GE(
         f.at<engine::AnimationPlayer>("Animations/TimerAnimation").animation("CountDown").length,
         20);
-    // The star flight comes from its own file; when it is there it runs while paused.
-    if (engine::SceneLoader(zibs::appInfo().scenes.string()).hasScene("Table/Etoile")) {
-        EXPECT_EQ(f.at("Animations/Etoile").pauseMode, engine::PauseMode::Process);
-    }
+    // The star flight comes from its own file and runs while paused.
+    ASSERT_TRUE(engine::SceneLoader(zibs::appInfo().scenes.string()).hasScene("Table/Etoile"));
+    EXPECT_EQ(f.at("Animations/Etoile").pauseMode, engine::PauseMode::Process);
 }
 
 TEST(PreparedAnimations, StartNextStaysSquashedAfterItsPush) {

@@ -14,13 +14,13 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
     TableFixture f;
     f.open(0, 9);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
-    canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-sign-popup.png");
+    EXPECT_TRUE(canvas.render(f.tree.root()));
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-sign-popup.png"));
     f.closeSignPopup();
     f.run(16);
     f.tap("Start Next");
     f.run(f.table().profile().TimeBeforeAction + 1.5);
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-dealt.png"));
     // A hand card is drawn at its slot: the card face is mostly white.
     engine::Color c = canvas.pixel(593, 560);
@@ -28,7 +28,7 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
     f.setHand(2, {"107", "207", "307", "407"});
     f.tap("Zib's");
     f.run(2.5);
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
     EXPECT_TRUE(f.node("Popup")->visible());
 }
@@ -37,7 +37,7 @@ TEST(TableScreenshot, VariantsCallsAndTheBubble) {
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
     auto save = [&](TableFixture& f, const std::string& name) {
-        canvas.render(f.tree.root());
+        EXPECT_TRUE(canvas.render(f.tree.root()));
         EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/" + name + ".png"));
     };
     for (int variant : {-1, 1, 2}) {
@@ -76,8 +76,8 @@ TEST(TableScreenshot, EveryPairSitsAtTheTable) {
             auto* figure = f.node(zibs::figureNodeName(pair, seat));
             ASSERT_TRUE(figure && figure->visible()) << pair << " " << seat;
         }
-        canvas.render(f.tree.root());
-        canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-pair" + std::to_string(pair) +
-                       ".png");
+        EXPECT_TRUE(canvas.render(f.tree.root()));
+        EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-pair" +
+                                   std::to_string(pair) + ".png"));
     }
 }

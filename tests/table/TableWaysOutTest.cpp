@@ -56,7 +56,9 @@ struct WaysOut : TableFixture {
         tap("Zib's");
         run(2.1);
     }
-    std::string text(const std::string& key) { return texts(tree.root()).text(key, "Francais"); }
+    std::string text(const std::string& key) {
+        return texts(tree.root()).text(key, Language::French);
+    }
     std::string label(const std::string& path) { return as<engine::Label>(path)->text; }
     PopupFinTournoi& end() { return *as<PopupFinTournoi>("PopupFinTournoi"); }
     std::string lastAsked() {
@@ -153,7 +155,7 @@ TEST(TableWaysOut, AWonFinalEndsTheChallengeInVictory) {
     f.run(7);
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(f.tree.root());
+    EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-challenge-won.png"));
     ASSERT_TRUE(f.tap("PopupFinTournoi/Continuer"));
     EXPECT_EQ(f.lastAsked(), "Scenes/MainMenu");

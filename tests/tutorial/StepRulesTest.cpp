@@ -53,33 +53,6 @@ TEST(TutorialSteps, WhereACallTakesTheLesson) {
             << "step " << c.step << ", seat " << c.speaker << ", " << code(c.kind);
 }
 
-TEST(TutorialSteps, WhoAnswersTheHumansSign) {
-    struct Case {
-        int head1, head3, head2;
-        bool human, partner;
-        std::optional<int> speaker;
-        BubbleKind kind;
-        bool right;
-    };
-    const Case cases[] = {
-        {0, 0, 1, true, false, 1, BubbleKind::CZ, true},  // an opponent first, seat 1 first
-        {2, 0, 1, true, false, 3, BubbleKind::CZ, true},
-        {1, 2, 1, true, false, 2, BubbleKind::Z, true},
-        {1, 2, 1, false, false, 2, BubbleKind::Z, false},
-        {1, 2, 1, true, true, 2, BubbleKind::DZ, true},
-        {1, 2, 0, true, false, std::nullopt, BubbleKind::Z, false},
-        {2, 1, 2, true, false, std::nullopt, BubbleKind::Z, false},
-    };
-    for (const Case& c : cases) {
-        auto a = signAnswer(c.head1, c.head3, c.head2, c.human, c.partner);
-        ASSERT_EQ(a.has_value(), c.speaker.has_value());
-        if (!a) continue;
-        EXPECT_EQ(a->speaker, *c.speaker);
-        EXPECT_EQ(a->kind, c.kind);
-        EXPECT_EQ(a->right, c.right);
-    }
-}
-
 TEST(TutorialSteps, DoubleCallHintSaysWhatIsMissing) {
     EXPECT_EQ(doubleCallHint(true, false), "TutoMiniPop4");
     EXPECT_EQ(doubleCallHint(false, false), "TutoMiniPop5");

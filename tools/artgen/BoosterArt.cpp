@@ -64,17 +64,19 @@ void paintGauge(const Canvas& c) {
     c.flat([&] { c.roundedRect(2, 2, c.width() - 4, c.height() - 4, 8); }, Rgb::hex(0xfff3d6), 2.5);
 }
 
-// A heap of snow on a seated figure's lap.
+// A heap of snow on a seated figure's lap. It keeps to the middle of its picture: the
+// pile sits close to the window's edge over either opponent and must not be cut there.
 void paintSnowPile(const Canvas& c) {
     const double w = c.width(), h = c.height();
+    auto x = [w](double k) { return w * (0.25 + 0.5 * k); };
     c.shape(
         [&] {
-            c.smoothClosed({{8, h - 10},
-                            {w * 0.2, h * 0.45},
-                            {w * 0.42, h * 0.2},
-                            {w * 0.6, h * 0.4},
-                            {w * 0.8, h * 0.25},
-                            {w - 8, h - 10}});
+            c.smoothClosed({{x(0), h - 10},
+                            {x(0.15), h * 0.6},
+                            {x(0.4), h * 0.42},
+                            {x(0.6), h * 0.55},
+                            {x(0.85), h * 0.5},
+                            {x(1), h - 10}});
         },
         {kSnow, 3.5, 0.3, 0.2, 5, Rgb::hex(0x5a7da8)});
 }
@@ -94,10 +96,23 @@ void paintIce(const Canvas& c) {
     c.line({{w * 0.35, h * 0.3}, {w * 0.5, h * 0.6}}, kSnow, 4);
 }
 
-// A light frost over a whole seat.
+// A light frost over a whole seat, thickest at its heart and fading to nothing at its
+// edges, so that no box shows around the frozen figure.
 void paintFrost(const Canvas& c) {
     const double w = c.width(), h = c.height();
-    c.flat([&] { c.roundedRect(0, 0, w, h, 60); }, kIce.alpha(0.25), 0);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, kIce.r, kIce.g, kIce.b, 0.3);
+    cairo_pattern_add_color_stop_rgba(fade, 0.55, kIce.r, kIce.g, kIce.b, 0.18);
+    cairo_pattern_add_color_stop_rgba(fade, 0.92, kIce.r, kIce.g, kIce.b, 0);
+    cairo_set_source(cr, fade);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fade);
+    cairo_restore(cr);
     for (int i = 0; i < 9; ++i)
         snowflake(c, 30 + (i * 67) % static_cast<int>(w - 60),
                   30 + (i * 131) % static_cast<int>(h - 60), 14, kSnow.alpha(0.8), 3);
@@ -142,7 +157,8 @@ void addBoosterArt(std::vector<Job>& jobs) {
     jobs.push_back({"BoosterJoker.png", 64, 64, paintJoker});
     jobs.push_back({"BoosterJauge.png", 40, 26, paintGauge});
     jobs.push_back({"Neige.png", 300, 140, paintSnowPile});
-    jobs.push_back({"Glace.png", 120, 160, paintIce});
+    // Narrow enough that both pieces stay inside the window over either opponent.
+    jobs.push_back({"Glace.png", 100, 150, paintIce});
     jobs.push_back({"Givre.png", 240, 340, paintFrost});
     jobs.push_back({"Flocon.png", 24, 24, paintFlake});
     jobs.push_back({"BouleCristal.png", 220, 240, paintCrystalBall});

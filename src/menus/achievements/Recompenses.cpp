@@ -113,10 +113,6 @@ void Recompenses::drawPage(Track diff, int second) {
     SelectionDisplay(first, engine::require<engine::Button>(*this, chest(second == 0 ? 1 : 2)));
 }
 
-void Recompenses::ControlActivation(int indice) {
-    showPicture(indice + 1, false);
-}
-
 std::string Recompenses::description(int n) const {
     std::string text = localText(*this, ("Succes" + std::to_string(n)).c_str());
     const GameDataManager& g = gameData(*this);

@@ -27,7 +27,6 @@ class Recompenses : public engine::Control {
     void page1(Track diff);
     void page2(Track diff);
     void delock();
-    void ControlActivation(int indice);
     void SelectionDisplay(int number, engine::Button& button);
     void _on_BackButton_pressed();
 

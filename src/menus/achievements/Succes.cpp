@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Advert.h"
 #include "engine/AnimationPlayer.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
@@ -17,6 +18,10 @@ namespace zibs {
 namespace {
 
 constexpr int kPages = 6;
+constexpr int kNormalAccountPage = 2;
+// The game's two leaderboards in the game-services account.
+constexpr const char* kLeaderBordIdNormal = "zibs_challenge_normal";
+constexpr const char* kLeaderBordIdExpert = "zibs_challenge_expert";
 
 Track trackOf(int page) {
     return page < 3 ? Track::Normal : Track::Expert;
@@ -44,6 +49,7 @@ void Succes::ready() {
     engine::require<Swipe>(*this, "SwipeDetector")
         .swipe.connect(lifetime(), [this](engine::Vec2 d) { _on_SwipeDetector_swipe(d.x); });
     buildAnimations();
+    connectLeaderboard();
     checkAchievements();
     engine::require<engine::Label>(*this, "Compte/BestScore").text =
         localText(*this, "SuccesCompte1");
@@ -93,6 +99,39 @@ void Succes::buildAnimations() {
          {{0, engine::Color{255, 255, 255, 255}},
           {0.7, engine::Color{255, 255, 255, 60}},
           {1.4, engine::Color{255, 255, 255, 255}}});
+    loop("Compte/LoadingAnimations", "Loading", 1, "Loading", "modulate",
+         {{0, engine::Color{255, 255, 255, 255}},
+          {0.5, engine::Color{255, 255, 255, 80}},
+          {1, engine::Color{255, 255, 255, 255}}});
+}
+
+// The service reports to this screen: a signed-in player's best score goes up first, then
+// the leaderboard is shown whether the score went up or not.
+void Succes::connectLeaderboard() {
+    board_ = &engine::require<engine::LeaderboardNode>(*this, "Leaderboard");
+    board_->signedIn.connect(lifetime(), [this] {
+        const Track t = boardId_ == kLeaderBordIdNormal ? Track::Normal : Track::Expert;
+        board_->submitScore(boardId_,
+                            gameData(*this).whole(achievements::key(t, "TournoiBestScore")));
+    });
+    board_->signInFailed.connect(lifetime(), [this] { waitForLeaderboard(false); });
+    auto show = [this] {
+        board_->showLeaderboard(boardId_);
+        waitForLeaderboard(false);
+    };
+    board_->scoreSubmitted.connect(lifetime(), show);
+    board_->scoreSubmissionFailed.connect(lifetime(), show);
+}
+
+void Succes::waitForLeaderboard(bool waiting) {
+    engine::require<engine::Node>(*this, "Compte/Shadow").setVisible(waiting);
+    engine::require<engine::Node>(*this, "Compte/Loading").setVisible(waiting);
+    auto& player = engine::require<engine::AnimationPlayer>(*this, "Compte/LoadingAnimations");
+    if (waiting)
+        player.play("Loading");
+    else
+        player.stop();
+    tree()->paused = waiting;
 }
 
 void Succes::Affichage() {
@@ -151,8 +190,14 @@ void Succes::_on_SwipeDetector_swipe(double dx) {
         showPage(page - 1);
 }
 
-// The desktop has no leaderboard service, so there is nothing to sign in to and nothing
-// to wait for.
-void Succes::_on_Classement_pressed() {}
+// Without a leaderboard service (the desktop) there is nothing to sign in to and nothing to
+// wait for. The screen waits before asking, in case the answer comes at once.
+void Succes::_on_Classement_pressed() {
+    if (!board_->present()) return;
+    boardId_ = page == kNormalAccountPage ? kLeaderBordIdNormal : kLeaderBordIdExpert;
+    board_->initialise();
+    waitForLeaderboard(true);
+    board_->signIn();
+}
 
 }  // namespace zibs

@@ -2,9 +2,15 @@
 
 // The achievements screen's root: six pages (two of chests and an account page per
 // track) that wrap around, kept in the setting `page`; the entry check that unlocks what
-// the statistics now meet; the ranking button, which needs a leaderboard service the
-// desktop does not have. Owned by the achievements screen's tree.
+// the statistics now meet; the ranking button, which reaches a leaderboard service where
+// the platform has one (the desktop has none). Owned by the achievements screen's tree.
+#include <string>
+
 #include "engine/Control.h"
+
+namespace engine {
+class LeaderboardNode;
+}
 
 namespace zibs {
 
@@ -29,8 +35,12 @@ class Succes : public engine::Control {
     void checkAchievements();
     void showPage(int next);
     void drawAccount(bool expert);
+    void connectLeaderboard();
+    void waitForLeaderboard(bool waiting);
 
     Recompenses* grid_ = nullptr;
+    engine::LeaderboardNode* board_ = nullptr;
+    std::string boardId_;  // the leaderboard of the page the ranking button was pressed on
 };
 
 }  // namespace zibs

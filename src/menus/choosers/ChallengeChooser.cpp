@@ -53,9 +53,9 @@ void Choosers::_on_Button_pressed(int slot) {
 void Choosers::ChallengeDetails() {
     int c = s_.progress().currentChallenge();
     s_.DefineFond(c);
-    // No running score yet; shown on the challenge counter, which stands where the star
-    // counter would.
-    s_.topMenu().SetValueEtoile2("-");
+    // The star counter is there for the running score, which no step has made yet.
+    s_.topMenu().ShowEtoile();
+    s_.topMenu().SetValueEtoile("-");
     s_.ChallengeScreen = "plus";
     s_.label("Header/HeaderLabel").text = s_.text("PreMatchHeaderChallenges");
     s_.setPlayText("PreMatchButton3");

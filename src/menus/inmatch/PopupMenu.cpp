@@ -6,6 +6,7 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/inmatch/InMatchRules.h"
+#include "menus/options/LanguageToggles.h"
 #include "players/look/SignPreviews.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
@@ -37,7 +38,6 @@ constexpr std::array<Tab, 6> kTabs{{{"Control", "Score", "Score2"},
                                     {"Control6", "Retour", "Retour2"}}};
 constexpr std::array<const char*, 4> kPages{"ColumnScore", "ColumnSigne", "ColumnParametre",
                                             "ColumnRegle"};
-constexpr std::array<const char*, 2> kLanguages{"Francais", "English"};
 
 std::string tab(std::size_t i) {
     return std::string("ColumnButtons/") + kTabs[i].control + "/" + kTabs[i].button;
@@ -53,14 +53,16 @@ std::string signLabel(int n) {
     static constexpr std::array<int, 4> kLabel{6, 8, 7, 5};
     return "ColumnSigne/Grid/Label" + std::to_string(kLabel[static_cast<std::size_t>(n - 1)]);
 }
-std::string language(const std::string& l) {
-    return "ColumnParametre/Langue/Control/" + l;
+constexpr const char* kLanguageToggles = "ColumnParametre/Langue/Control";
+std::string language(Language l) {
+    return std::string(kLanguageToggles) + "/" + std::string(storedName(l));
 }
 std::string face(int pair) {
     return "ColumnScore/Score/Tetes/Eux" + std::to_string(pair);
 }
-std::string rulesBlock(const std::string& l) {
-    return "ColumnRegle/" + l;
+// The rules blocks are named after the choosable languages.
+std::string rulesBlock(Language l) {
+    return "ColumnRegle/" + std::string(storedName(l));
 }
 
 }  // namespace
@@ -121,7 +123,8 @@ void PopupMenu::findParts() {
              {toggle(n), toggle(n) + "/Select", toggle(n) + "/Figure", signLabel(n)})
             paths.push_back(p);
     for (int p = 0; p < kPairCount; ++p) paths.push_back(face(p));
-    for (const char* l : kLanguages) {
+    paths.emplace_back(kLanguageToggles);
+    for (Language l : kChoosableLanguages) {
         paths.push_back(language(l));
         paths.push_back(rulesBlock(l));
         for (const char* part : {"/Texte", "/Precedent", "/Suivant", "/Page"})
@@ -163,15 +166,13 @@ void PopupMenu::startMusic() {
 void PopupMenu::makeGroups() {
     tabs_ = std::make_shared<engine::ButtonGroup>();
     for (std::size_t i = 0; i < kTabs.size(); ++i) button(tab(i)).setGroup(tabs_);
-    languages_ = std::make_shared<engine::ButtonGroup>();
-    bool english = config(*this).langue.text() == "English";
-    for (const char* l : kLanguages) {
-        engine::Button& b = button(language(l));
-        b.setGroup(languages_);
-        b.pressedState = (std::string(l) == "English") == english;
-    }
     lightTabs();
-    lightLanguages();
+    // The chosen language's tab stands lit like the page tabs.
+    auto lightIfOn = [](engine::Button& b) {
+        b.texture = b.pressedState ? "image/OngletActif.png" : "image/Onglet.png";
+    };
+    bindLanguageToggles(parts_[kLanguageToggles], config(*this).language(), lifetime(), lightIfOn,
+                        [this](Language l) { chooseLanguage(l); });
 }
 
 void PopupMenu::setSliders() {
@@ -218,11 +219,7 @@ void PopupMenu::connectControls() {
     button("Popup/Panel/Oui").pressed.connect(lifetime(), [this] { quit(); });
     button("ColumnScore/Mode").pressed.connect(lifetime(), [this] { openSub("Popup2"); });
     button("Popup2/Panel/Close").pressed.connect(lifetime(), [this] { closeSub("Popup2"); });
-    for (const char* l : kLanguages) {
-        std::string name = l;
-        button(language(l)).toggled.connect(lifetime(), [this, name](bool pressed) {
-            if (pressed) chooseLanguage(name);
-        });
+    for (Language l : kChoosableLanguages) {
         button(rulesBlock(l) + "/Precedent").pressed.connect(lifetime(), [this] {
             turnRulesPage(-1);
         });
@@ -413,16 +410,10 @@ void PopupMenu::lightTabs() {
     }
 }
 
-void PopupMenu::lightLanguages() {
-    for (const char* l : kLanguages) {
-        engine::Button& b = button(language(l));
-        b.texture = b.pressedState ? "image/OngletActif.png" : "image/Onglet.png";
-    }
-}
-
 void PopupMenu::showRules() {
-    const std::string langue = config(*this).langue.text() == "English" ? "English" : "Francais";
-    for (const char* l : kLanguages) showNode(rulesBlock(l), langue == l);
+    // A language without rules of its own reads the block of the toggle shown on.
+    const Language langue = shownChoice(config(*this).language());
+    for (Language l : kChoosableLanguages) showNode(rulesBlock(l), langue == l);
     rulesPages_ = inmatch::rulesPages(rulesText(langue), kRulesPageChars);
     if (rulesPages_.empty()) rulesPages_.emplace_back();
     rulesPage_ = std::clamp(rulesPage_, 0, static_cast<int>(rulesPages_.size()) - 1);
@@ -465,12 +456,11 @@ void PopupMenu::quit() {
     parts_.as<zibs::Popup>("../Popup").changeScene("Scenes/MainMenu");
 }
 
-void PopupMenu::chooseLanguage(const std::string& langue) {
+void PopupMenu::chooseLanguage(Language language) {
     Audio& a = audio(*this);
     a.play("Clic");
     ConfigManager& c = config(*this);
-    c.langue = langue;
-    lightLanguages();
+    c.setLanguage(language);
     refreshLangue();
     GameTable::of(*this).refreshLanguage();
     c.saveConfig();

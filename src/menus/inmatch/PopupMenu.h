@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Control.h"
 #include "engine/Require.h"
+#include "services/Language.h"
 
 namespace zibs {
 
@@ -59,13 +60,12 @@ class PopupMenu : public engine::Popup {
     void playPreview(int n);
     int savedSign();
     void lightTabs();
-    void lightLanguages();
 
     void openSub(const std::string& popup);
     void closeSub(const std::string& popup);
     void quit();
     void close();
-    void chooseLanguage(const std::string& langue);
+    void chooseLanguage(Language language);
     void musicMoved(double value);
     void soundMoved(double value);
     void showRules();
@@ -73,7 +73,6 @@ class PopupMenu : public engine::Popup {
 
     engine::NodeParts parts_;
     std::shared_ptr<engine::ButtonGroup> tabs_;
-    std::shared_ptr<engine::ButtonGroup> languages_;
     std::shared_ptr<engine::ButtonGroup> signs_;
     Page page_ = Page::Score;
     std::array<double, 4> gridX_{};

@@ -16,9 +16,9 @@ void setText(engine::Node& from, const char* path, const char* key) {
     engine::require<engine::Label>(from, path).text = localText(from, key);
 }
 
-// The screen's data holds each text twice: French for "Francais", English for the rest.
+// The screen's data holds each text twice: French for French, English for the rest.
 void showLanguageBlock(engine::Node& from, const char* french, const char* english) {
-    bool inFrench = config(from).langue.text() == "Francais";
+    bool inFrench = config(from).language() == Language::French;
     engine::require<engine::Node>(from, french).setVisible(inFrench);
     engine::require<engine::Node>(from, english).setVisible(!inFrench);
 }

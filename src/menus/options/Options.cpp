@@ -34,7 +34,7 @@ void Options::ready() {
     popup_ = &engine::require<PopupDifficulte>(*this, "Popup");
     relabel();
     engine::require<LangueControl>(*this, "LangueControl")
-        .chosen.connect(lifetime(), [this](const std::string& l) { chooseLanguage(l); });
+        .chosen.connect(lifetime(), [this](Language l) { chooseLanguage(l); });
     auto& effets = slider(*this, "EffetsSlider");
     auto& musique = slider(*this, "MusiqueSlider");
     auto& difficulte = slider(*this, "DifficulteSlider");
@@ -76,20 +76,20 @@ void Options::click() {
     audio(*this).play("Clic");
 }
 
-void Options::chooseLanguage(const std::string& langue) {
+void Options::chooseLanguage(Language language) {
     ConfigManager& c = config(*this);
-    c.langue = langue;
+    c.setLanguage(language);
     click();
     c.saveConfig();
     relabel();
 }
 
 void Options::_on_Francais_toggled() {
-    chooseLanguage("Francais");
+    chooseLanguage(Language::French);
 }
 
 void Options::_on_English_toggled() {
-    chooseLanguage("English");
+    chooseLanguage(Language::English);
 }
 
 void Options::_on_EffetsSlider_value_changed(double value) {

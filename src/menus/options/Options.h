@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Control.h"
+#include "services/Language.h"
 
 namespace zibs {
 
@@ -28,7 +29,7 @@ class Options : public engine::Control {
     void ready() override;
 
   private:
-    void chooseLanguage(const std::string& langue);
+    void chooseLanguage(Language language);
     void relabel();
     void label(const std::string& path, const char* key);
     void click();

@@ -204,6 +204,7 @@ void PreMatch::_on_MenuButton_pressed() {
         node("ChallengeScreen").show();
         // The list's own title again, not the name of the step last shown.
         label("Header/HeaderLabel").text = text("PreMatchHeaderChallenges");
+        topMenu().HideEtoile();
         topMenu().SetValueEtoile2(pg::challengeTotal(progress()));
         DefineFond(-2);
         return;

@@ -70,6 +70,7 @@ class PreMatch : public engine::Control {
     void playMusic();
     void enterAdventure();
     void enterChallenge();
+    void placeChallengeCounters();
     void enterTraining();
     void showRecap(int mode);
     void popMessage(int message);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Require.h"
 #include "menus/TopMenu.h"
 #include "menus/messages/Message.h"
 #include "menus/prematch/RecapView.h"
@@ -87,8 +89,7 @@ void PreMatch::enterChallenge() {
     pg::enterPreMatch(p, GameMode::Challenge);
     save();
     topMenu().HideEtoile();
-    // The challenge counter stands where the star counter was, as at the table.
-    topMenu().find("Etoile2")->position.x -= 140;
+    placeChallengeCounters();
     loop("SlowMove");
     label("Button/MenuButton/Label").text = text("PreMatchButton1");
     if (!pg::matchInProgress(p, GameMode::Challenge)) {
@@ -111,18 +112,27 @@ void PreMatch::enterChallenge() {
     setPlayText("PreMatchButton4");
     loop("GameInProgress");
     showRecap(1);
-    // The running score, "-" before a step is won, on the challenge counter alone: the
-    // star counter would sit under it, where the challenge counter stands on this screen.
+    // The star counter beside it holds the running score once a step is won.
+    topMenu().ShowEtoile();
     if (p.challengeStep() > 1)
-        topMenu().SetValueEtoile2(p.challengeScore());
+        topMenu().SetValueEtoile(p.challengeScore());
     else
-        topMenu().SetValueEtoile2("-");
+        topMenu().SetValueEtoile("-");
     CurrentStep = p.challengeStep();
     p.setNextVariant(pg::challengeVariant(c));
     save();
     label("Header/HeaderLabel").text = text("ModeName" + std::to_string(c));
     showMode(c);
     DefineFond(c);
+}
+
+// The challenge counter stands where the star counter was, as at the table; the star
+// counter, which the challenge's views show too, moves to its right so the two never meet.
+void PreMatch::placeChallengeCounters() {
+    constexpr double kGap = 12;
+    auto& points = engine::require<engine::Control>(topMenu(), "Etoile2");
+    points.position.x -= 140;
+    topMenu().find("Etoile")->position.x = points.position.x + points.size.x + kGap;
 }
 
 void PreMatch::enterTraining() {

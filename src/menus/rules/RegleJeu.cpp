@@ -15,9 +15,9 @@ void RegleJeu::ready() {
     auto& french = engine::require<engine::Node>(*this, "ReglesFrancais");
     auto& english = engine::require<engine::Node>(*this, "EnglishRules");
     // A language with no rules of its own (the text table knows four) shows neither block.
-    const std::string langue = config(*this).langue.text();
-    french.setVisible(langue == "Francais");
-    english.setVisible(langue == "English");
+    const Language langue = config(*this).language();
+    french.setVisible(langue == Language::French);
+    english.setVisible(langue == Language::English);
 }
 
 void TutoRegleJeu::ready() {

@@ -131,6 +131,7 @@ PickMode Boosters::mode() const {
 }
 
 void Boosters::press(Booster b) {
+    if (picked_) return;
     int left = stock(b);
     if (left > 0 && b != Booster::Signal)
         parts_.as<engine::Label>("SelectLabel").text =
@@ -193,6 +194,7 @@ void Boosters::leavePick() {
     }
     showPick(pressed, false);
     pressed = pressed3 = false;
+    picked_ = false;
 }
 
 void Boosters::greyFreeze(bool grey) {
@@ -210,7 +212,8 @@ std::vector<std::string> Boosters::figureParts(int seat) const {
 // The freeze runs on this node's own one-shot timers, which run on while a popup pauses
 // the table: the 15 s are the player's whatever they open meanwhile.
 engine::Task Boosters::freeze(int seat) {
-    if (!pressed) co_return;
+    if (!pressed || picked_) co_return;
+    picked_ = true;
     playerSelected = seat;
     audio(*this).play("Vent");
     greyFreeze(true);
@@ -281,7 +284,8 @@ void Boosters::dimSignal() {
 }
 
 void Boosters::joker(int k) {
-    if (!pressed3) return;
+    if (!pressed3 || picked_) return;
+    picked_ = true;
     cardSelected = k;
     auto& explosion = parts_.as<engine::Sprite>("Explosion");
     explosion.position = jokerExplosionAt(k);

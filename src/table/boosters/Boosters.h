@@ -63,6 +63,9 @@ class Boosters : public engine::Node {
 
     GameTable* table_ = nullptr;
     engine::NodeParts parts_;
+    // A target was picked and its use is playing out: the pick mode stays on until the
+    // use ends, but one pick is one use, so every other tap waits for it.
+    bool picked_ = false;
 };
 
 }  // namespace zibs

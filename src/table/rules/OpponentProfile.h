@@ -13,6 +13,8 @@ namespace zibs {
 using engine::Vec2;
 
 inline constexpr int kPairCount = 15;
+// Every pair's chance that the human's partner counter-calls an opponent's real sign.
+inline constexpr int kPartnerCounterCallChance = 50;
 
 // The constants one opponent pair plays with for a whole round. Percentages are met when a
 // draw of 1 to 100 falls below them, so 102 always succeeds.
@@ -28,7 +30,7 @@ struct OpponentProfile {
     bool EchangeCarteTriche = false;  // the opponents pass each other a card
     bool flagSurdoue = false;         // the computer players use the gifted exchange rules
     int probaCZQuandJeFaisSigne = 66;
-    int ProbaPartnerReussiCZ = 50;
+    int ProbaPartnerReussiCZ = kPartnerCounterCallChance;
     int ProbaZibsQuandSigneAdverse = 75;
     double VitesseZibsQuandSigneAdverse = 2;  // seconds
     double VitesseCZAdverse = 2;              // seconds

@@ -50,7 +50,7 @@ void drawSheet(int pair) {
         }
     }
     engine::Canvas canvas(zibs::appInfo());
-    canvas.render(tree.root());
+    EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/look-pair" + std::to_string(pair) +
                                ".png"));
 }

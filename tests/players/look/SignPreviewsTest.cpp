@@ -62,7 +62,7 @@ TEST(SignPreviews, PicturesOfTheCandidates) {
                 f.as<engine::AnimationPlayer>("PopupSigne/Animations/Signe" + std::to_string(k))
                     ->play("Perso" + std::to_string(pair));
             f.run((n - 1) * zibs::look::kCandidateSlot + 0.3, 0.025);
-            canvas.render(f.tree.root());
+            EXPECT_TRUE(canvas.render(f.tree.root()));
             EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-pair" +
                                        std::to_string(pair) + "-sign" + std::to_string(n) +
                                        ".png"));

@@ -1,9 +1,11 @@
 # SAN=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in a folder
-# of its own, so that it never mixes with the plain build.
+# of its own, so that it never mixes with the plain build. GCC's "undefined" leaves out
+# float-cast-overflow (a real too large for the integer it is cast to), so it is named too.
 SAN ?=
 ifeq ($(SAN),1)
 BUILD ?= build-san
-SAN_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+SAN_FLAGS := -fsanitize=address,undefined,float-cast-overflow \
+    -fno-sanitize-recover=undefined,float-cast-overflow -fno-omit-frame-pointer
 CONFIGURE_FLAGS := -DCMAKE_CXX_FLAGS="$(SAN_FLAGS)"
 # The build runs the picture and sound generators, so the options hold for it too.
 export ASAN_OPTIONS := detect_leaks=1

@@ -16,8 +16,8 @@
 
 namespace zibs {
 
-Game::Game() : tree_(appInfo()), loader_(appInfo().scenes.string()) {
-    installServices(tree_);
+Game::Game(Saving saving, const engine::AppInfo& app) : tree_(app), loader_(app.scenes.string()) {
+    installServices(tree_, saving);
     registerScripts(loader_);
     // A screen that is not there is refused when it is asked for, so the player stays on
     // the screen they are on and can go on from there.
@@ -31,8 +31,8 @@ std::string Game::firstScreen() {
     return "Scenes/Intro";
 }
 
-void Game::start() {
-    tree_.setScene(firstScreen());
+bool Game::start() {
+    return tree_.setScene(firstScreen());
 }
 
 void Game::registerScripts(engine::SceneLoader& loader) {

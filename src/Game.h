@@ -5,6 +5,8 @@
 
 #include "engine/SceneLoader.h"
 #include "engine/SceneTree.h"
+#include "services/App.h"
+#include "services/Saving.h"
 
 namespace zibs {
 
@@ -12,13 +14,15 @@ namespace zibs {
 // behaviour classes. The window (or a test) drives it.
 class Game {
   public:
-    Game();
+    // The screens come from app.scenes; with Saving::Off nothing is written to the data folder.
+    explicit Game(Saving saving = Saving::On, const engine::AppInfo& app = appInfo());
 
     engine::SceneTree& tree() { return tree_; }
     engine::SceneLoader& loader() { return loader_; }
 
-    // The first screen of a run.
-    void start();
+    // Opens the first screen of a run; false, with a console line, when it is missing or
+    // cannot be built.
+    bool start();
     static std::string firstScreen();
 
     // Gives a loader every screen's behaviour classes (a loader of another folder, too).

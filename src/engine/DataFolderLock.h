@@ -4,28 +4,36 @@
 // that a second copy started on the same folder ends before it reads or writes anything.
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
 class DataFolderLock {
   public:
-    // Tries to take the folder's lock file without waiting. The lock goes with the open
-    // file, so the system drops it when the process ends, however it ends.
-    explicit DataFolderLock(const std::filesystem::path& folder);
+    enum class State {
+        Held,           // this copy owns the folder
+        HeldElsewhere,  // another copy runs on the folder
+        Unavailable,    // no lock can be had: no copy may count on writing safely
+    };
+
+    // Tries to take the folder's lock file (AppInfo::lockFile in it) without waiting. The lock goes
+    // with the open file, so the system drops it when the process ends, however it ends. A lock
+    // file this copy may not write (read-only, or another user's) is opened for reading only: such
+    // a descriptor locks just as well.
+    explicit DataFolderLock(const std::filesystem::path& file);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // False when another process holds the folder. A folder where no lock can be made
-    // (unwritable, or a file system without locks) counts as held, with a console line:
-    // the game still runs, as it did before there was a lock.
-    bool held() const { return held_; }
-
-    static constexpr const char* kFileName = "zibs.lock";
+    State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+    // Why the lock is unavailable, for the console; empty otherwise.
+    const std::string& reason() const { return reason_; }
 
   private:
     int fd_ = -1;
-    bool held_ = false;
+    State state_ = State::Unavailable;
+    std::string reason_;
 };
 
 }  // namespace engine

@@ -128,7 +128,7 @@ bool GameWindow::openAccelerated() {
 }
 
 bool GameWindow::openRenderer(const AppInfo& app) {
-    software_ = softwareIsCheaper();
+    software_ = softwareIsCheaper(app.rendererVariable);
     if (!software_ && openAccelerated()) return true;
     software_ = true;
     if (!window_ && !openWindow(app)) return false;

@@ -8,6 +8,17 @@
 
 namespace engine {
 
+namespace {
+
+// An opacity from 0 to 1, as animations key it, as an 8-bit channel: keys beyond the
+// range (an overshoot, a damaged file) and NaN stay within it.
+std::uint8_t alphaChannel(double a) {
+    if (!(a > 0)) return 0;
+    return static_cast<std::uint8_t>(std::min(a, 1.0) * 255);
+}
+
+}  // namespace
+
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
@@ -143,9 +154,9 @@ bool Node::setProperty(std::string_view n, const Value& v) {
     else if (n == "modulate")
         modulate = asColor(v);
     else if (n == "modulate:a")
-        modulate.a = static_cast<std::uint8_t>(asNumber(v) * 255);
+        modulate.a = alphaChannel(asNumber(v));
     else if (n == "z_index")
-        zIndex = static_cast<int>(asNumber(v));
+        zIndex = asWhole(v);
     else if (n == "flip_h")
         flipH = asBool(v);
     else

@@ -66,9 +66,9 @@ bool Particles::setProperty(std::string_view n, const Value& v) {
     if (n == "texture")
         texture = asString(v);
     else if (n == "hframes")
-        hframes = std::max(1, static_cast<int>(asNumber(v)));
+        hframes = std::max(1, asWhole(v));
     else if (n == "amount")
-        amount = static_cast<int>(asNumber(v));
+        amount = std::clamp(asWhole(v), 0, kMaxAmount);
     else if (n == "lifetime")
         lifetime = asNumber(v);
     else if (n == "spread")

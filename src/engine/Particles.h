@@ -12,9 +12,12 @@ class Particles : public Node {
   public:
     explicit Particles(std::string name = "Particles") : Node(std::move(name)) {}
 
+    // Far more particles than any screen throws; each one is drawn every frame.
+    static constexpr int kMaxAmount = 1000;
+
     std::string texture;
     int hframes = 1;
-    int amount = 40;
+    int amount = 40;  // 0 to kMaxAmount through setProperty
     double lifetime = 2;
     Vec2 spread{300, 20};  // area the pieces start in
     double speed = 250;

@@ -30,8 +30,9 @@ std::string lower(std::string s) {
 
 }  // namespace
 
-bool softwareIsCheaper() {
-    if (const char* choice = std::getenv("ZIBS_RENDERER")) {
+bool softwareIsCheaper(const std::string& variable) {
+    const char* choice = variable.empty() ? nullptr : std::getenv(variable.c_str());
+    if (choice) {
         std::string c = lower(choice);
         if (c == "software") return true;
         if (c == "accelerated") return false;

@@ -12,8 +12,9 @@ struct SDL_Window;
 namespace engine {
 
 // True when drawing on the CPU ourselves is the cheaper way: no graphics device, software
-// OpenGL asked for, or the player chose it (ZIBS_RENDERER=software / accelerated).
-bool softwareIsCheaper();
+// OpenGL asked for, or the player chose it through the application's variable (set to
+// software or accelerated; none when the name is empty).
+bool softwareIsCheaper(const std::string& variable);
 // The accelerated renderer's own name for what draws, e.g. its GL_RENDERER string; empty
 // when it cannot tell.
 std::string acceleratedDevice(SDL_Renderer* r);

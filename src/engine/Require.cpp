@@ -1,5 +1,8 @@
 #include "engine/Require.h"
 
+#include "engine/Log.h"
+#include "engine/SceneTree.h"
+
 namespace engine {
 
 const Node& screenRoot(const Node& from) {
@@ -10,6 +13,14 @@ const Node& screenRoot(const Node& from) {
 
 Node& screenRoot(Node& from) {
     return const_cast<Node&>(screenRoot(static_cast<const Node&>(from)));
+}
+
+bool screenOpening(const Node& n) {
+    return n.tree() == nullptr || n.tree()->currentScene() != &screenRoot(n);
+}
+
+void NodeParts::reportSpare(const std::string& what) {
+    console(what + "; what it should show is lost, the game goes on");
 }
 
 }  // namespace engine

@@ -97,6 +97,20 @@ std::uint8_t channel(double d) {
     return static_cast<std::uint8_t>(std::clamp(d, 0.0, 255.0));
 }
 
+// The properties whose value sizes what a node allocates (particles, glyph pictures, frame
+// grids, rendered text), with the range a screen may ask for: far beyond what any screen
+// needs, far below what would exhaust the memory.
+struct Bound {
+    std::string_view property;
+    double low, high;
+};
+
+constexpr Bound kBounds[] = {
+    {"amount", 0, Particles::kMaxAmount},     {"font_size", 1, SceneLoader::kMaxFontSize},
+    {"outline", 0, SceneLoader::kMaxOutline}, {"hframes", 1, SceneLoader::kMaxFrames},
+    {"vframes", 1, SceneLoader::kMaxFrames},
+};
+
 }  // namespace
 
 std::optional<Value> valueFromJson(const json& j) {
@@ -244,15 +258,43 @@ std::unique_ptr<Node> SceneLoader::buildIncluded(const json& node, Context& wher
     }
 }
 
-void SceneLoader::applyProps(Node& n, const json& props, const Context&) const {
+// A value beyond its property's bound is brought back within it, with a console line: the
+// screen still opens, drawn as near to what the file asks as is safe.
+Value SceneLoader::bounded(const std::string& property, Value v, const Context& where) const {
+    auto say = [&](const std::string& what) {
+        console("screen file " + where.file + ", node " +
+                (where.node.empty() ? "(root)" : where.node) + ": " + property + " " + what);
+    };
+    if (property == "text") {
+        std::string* s = std::get_if<std::string>(&v);
+        if (s && s->size() > kMaxTextLength) {
+            say("is longer than " + std::to_string(kMaxTextLength) + " bytes; cut there");
+            s->resize(kMaxTextLength);
+        }
+        return v;
+    }
+    for (const Bound& b : kBounds) {
+        double* d = std::get_if<double>(&v);
+        if (b.property != property || !d) continue;
+        double kept = std::clamp(*d, b.low, b.high);
+        if (kept != *d)
+            say(asString(v) + " is beyond " + asString(b.low) + " to " + asString(b.high) + "; " +
+                asString(kept) + " is used");
+        *d = kept;
+    }
+    return v;
+}
+
+void SceneLoader::applyProps(Node& n, const json& props, const Context& where) const {
     for (auto& [key, value] : props.items()) {
         std::optional<Value> v = valueFromJson(value);
         if (!v) fail("property " + key + " is " + kindName(value) + " of no property's kind");
-        if (!n.setProperty(key, *v)) console("node " + n.name() + " has no property " + key);
+        if (!n.setProperty(key, bounded(key, std::move(*v), where)))
+            console("node " + n.name() + " has no property " + key);
     }
 }
 
-void SceneLoader::addAnimations(Node& n, const json& anims, const Context&) const {
+void SceneLoader::addAnimations(Node& n, const json& anims, const Context& where) const {
     auto* player = dynamic_cast<AnimationPlayer*>(&n);
     if (!player) return;
     for (auto& [name, a] : anims.items()) {
@@ -263,13 +305,14 @@ void SceneLoader::addAnimations(Node& n, const json& anims, const Context&) cons
             if (!t.is_object()) fail("a track of " + name + " is not an object");
             UpdateMode mode = text(t, "mode", "continuous") == "discrete" ? UpdateMode::Discrete
                                                                           : UpdateMode::Continuous;
-            int idx = anim.addTrack(text(t, "path", "."), text(t, "prop", "position"), mode);
+            const std::string prop = text(t, "prop", "position");
+            int idx = anim.addTrack(text(t, "path", "."), prop, mode);
             for (const json& k : list(t, "keys")) {
                 if (!k.is_array() || k.size() != 2 || !k[0].is_number())
                     fail("a key of " + name + " is not [time, value]");
                 std::optional<Value> v = valueFromJson(k[1]);
                 if (!v) fail("a key of " + name + " holds " + kindName(k[1]));
-                anim.tracks[idx].insertKey(k[0].get<double>(), *v);
+                anim.tracks[idx].insertKey(k[0].get<double>(), bounded(prop, std::move(*v), where));
             }
         }
     }

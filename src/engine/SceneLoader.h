@@ -38,6 +38,13 @@ class SceneLoader {
 
     // Deeper than any screen needs; keeps a damaged file from running out of stack.
     static constexpr int kMaxDepth = 64;
+    // Bounds of the values that size an allocation (a picture of glyphs, a frame grid, a
+    // rendered text); the particles' amount is Particles::kMaxAmount. A value beyond one is
+    // brought within it with a console line naming the file and the node.
+    static constexpr double kMaxFontSize = 512;
+    static constexpr double kMaxOutline = 64;
+    static constexpr double kMaxFrames = 1024;
+    static constexpr std::size_t kMaxTextLength = 8192;
 
   private:
     struct Context;
@@ -49,6 +56,7 @@ class SceneLoader {
     std::unique_ptr<Node> buildIncluded(const nlohmann::json& node, Context& where) const;
     void applyProps(Node& n, const nlohmann::json& props, const Context& where) const;
     void addAnimations(Node& n, const nlohmann::json& anims, const Context& where) const;
+    Value bounded(const std::string& property, Value v, const Context& where) const;
 
     std::string folder_;
     std::map<std::string, Factory> types_;

@@ -74,6 +74,16 @@ std::filesystem::path userDataDir(const AppInfo& app) {
     return dir;
 }
 
+bool folderWritable(const std::filesystem::path& folder) {
+    std::filesystem::path probe = temporaryFor(folder / "probe");
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    ::close(fd);
+    std::error_code ec;
+    std::filesystem::remove(probe, ec);
+    return true;
+}
+
 bool readFile(const std::filesystem::path& file, std::string& out) {
     std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rb"));
     if (!f) return false;

@@ -14,6 +14,9 @@ namespace engine {
 // player's progress is kept then.
 std::filesystem::path userDataDir(const AppInfo& app);
 
+// Whether a file can be made in the folder: tries one of its own and removes it again.
+bool folderWritable(const std::filesystem::path& folder);
+
 // Reads the whole file into out. False when it cannot be opened or read to the end.
 bool readFile(const std::filesystem::path& file, std::string& out);
 

@@ -12,6 +12,8 @@ engine::AppInfo appInfo() {
     app.font = ZIBS_FONT;
     app.fallbackFont = ZIBS_FONT_FALLBACK;
     app.icon = std::filesystem::path(ZIBS_ASSET_DIR) / "image" / "Icone.png";
+    app.lockFile = "zibs.lock";
+    app.rendererVariable = "ZIBS_RENDERER";
     return app;
 }
 

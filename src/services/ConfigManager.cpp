@@ -119,7 +119,7 @@ const Setting* find(const Sections& sections, std::string_view name) {
 
 // Reads what can be read of the file. A file that is there but cannot be read to the end
 // is moved aside, so that the next save does not destroy what the player may want back.
-Sections readSections(const std::filesystem::path& file) {
+Sections readSections(const std::filesystem::path& file, Saving saving) {
     Sections sections;
     std::error_code ec;
     bool present = std::filesystem::exists(file, ec);
@@ -127,19 +127,20 @@ Sections readSections(const std::filesystem::path& file) {
     bool whole = engine::readFile(file, text) && IniReader(text).read(sections);
     if (!whole) {
         engine::console("something went wrong");
-        if (present) engine::setAside(file);
+        if (present && saving == Saving::On) engine::setAside(file);
     }
     return sections;
 }
 
 }  // namespace
 
-ConfigManager::ConfigManager(std::filesystem::path file) : file_(std::move(file)) {
+ConfigManager::ConfigManager(std::filesystem::path file, Saving saving)
+    : file_(std::move(file)), saving_(saving) {
     loadConfig();
 }
 
 void ConfigManager::loadConfig() {
-    Sections sections = readSections(file_);
+    Sections sections = readSections(file_, saving_);
     for (const Field& field : fields()) {
         const Setting* stored = find(sections, field.name);
         this->*field.member = stored ? *stored : field.fallback;
@@ -151,6 +152,7 @@ void ConfigManager::loadConfig() {
 }
 
 void ConfigManager::saveConfig() {
+    if (saving_ == Saving::Off) return;
     std::string text;
     for (const Field& field : fields()) {
         if (!text.empty()) text += '\n';

@@ -5,6 +5,7 @@
 #include "engine/Storage.h"
 #include "services/App.h"
 #include "services/Language.h"
+#include "services/Saving.h"
 #include "services/Setting.h"
 
 namespace zibs {
@@ -13,9 +14,11 @@ namespace zibs {
 // Screens read and assign the members directly and call saveConfig() after a change.
 class ConfigManager {
   public:
-    // Loads the file at once; the location is fixed from then on.
+    // Loads the file at once; the location is fixed from then on. With Saving::Off the
+    // file is only read: saveConfig() keeps the settings in memory.
     explicit ConfigManager(std::filesystem::path file = engine::userDataDir(appInfo()) /
-                                                        "config.ini");
+                                                        "config.ini",
+                           Saving saving = Saving::On);
 
     Setting langue;           // "Francais": language of every text, read by language()
     Setting musique;          // 3: music level, 1 = silent
@@ -45,6 +48,7 @@ class ConfigManager {
 
   private:
     std::filesystem::path file_;
+    Saving saving_;
 };
 
 }  // namespace zibs

@@ -166,8 +166,8 @@ std::string dumpRecord(const Record& r) {
 }  // namespace
 
 GameDataManager::GameDataManager(ConfigManager& config, engine::Random& random,
-                                 std::filesystem::path file)
-    : file_(std::move(file)), defaults_(makeDefaults(random)) {
+                                 std::filesystem::path file, Saving saving)
+    : file_(std::move(file)), saving_(saving), defaults_(makeDefaults(random)) {
     data = loadData();
     upgrade(config);
     fillMissing();
@@ -183,11 +183,12 @@ GameDataManager::Record GameDataManager::loadData() {
         if (r && r->is_object()) return std::move(*r);
     }
     engine::console("something went wrong");
-    if (present) engine::setAside(file_);
+    if (present && saving_ == Saving::On) engine::setAside(file_);
     return defaults_;
 }
 
 void GameDataManager::saveData() {
+    if (saving_ == Saving::Off) return;
     if (!engine::writeFileAtomic(file_, dumpRecord(data))) engine::console("something went wrong");
 }
 

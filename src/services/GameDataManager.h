@@ -10,6 +10,7 @@
 #include "services/App.h"
 #include "services/ConfigManager.h"
 #include "services/RecordReader.h"
+#include "services/Saving.h"
 
 namespace zibs {
 
@@ -21,8 +22,10 @@ class GameDataManager {
     // Keeps the keys in the order they were made, so the file reads like the record.
     using Record = zibs::Record;
 
+    // With Saving::Off the file is only read: saveData() keeps the record in memory.
     GameDataManager(ConfigManager& config, engine::Random& random,
-                    std::filesystem::path file = engine::userDataDir(appInfo()) / "save.dat");
+                    std::filesystem::path file = engine::userDataDir(appInfo()) / "save.dat",
+                    Saving saving = Saving::On);
 
     // The live record. After start-up it holds every key of the current format.
     Record data;
@@ -58,6 +61,7 @@ class GameDataManager {
     void fillMissing();
 
     std::filesystem::path file_;
+    Saving saving_;
     Record defaults_;
 };
 

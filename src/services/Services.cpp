@@ -1,5 +1,6 @@
 #include "services/Services.h"
 
+#include "services/App.h"
 #include "services/Audio.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
@@ -47,12 +48,14 @@ std::string localText(const engine::Node& from, std::string_view key) {
     return texts(from).text(key, config(from).language());
 }
 
-void installServices(engine::SceneTree& tree) {
-    auto cfg = std::make_unique<ServiceNode<ConfigManager>>("ConfigManager");
+void installServices(engine::SceneTree& tree, Saving saving) {
+    const std::filesystem::path folder = engine::userDataDir(appInfo());
+    auto cfg = std::make_unique<ServiceNode<ConfigManager>>("ConfigManager", folder / "config.ini",
+                                                            saving);
     ConfigManager& c = cfg->value;
     tree.addService(std::move(cfg));
-    tree.addService(
-        std::make_unique<ServiceNode<GameDataManager>>("GameDataManager", c, tree.random()));
+    tree.addService(std::make_unique<ServiceNode<GameDataManager>>(
+        "GameDataManager", c, tree.random(), folder / "save.dat", saving));
     tree.addService(std::make_unique<ServiceNode<Text>>("Text"));
     tree.addService(std::make_unique<Audio>(c));
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Node.h"
 #include "engine/SceneTree.h"
+#include "services/Saving.h"
 
 namespace zibs {
 
@@ -26,6 +27,7 @@ std::string localText(const engine::Node& from, std::string_view key);
 
 // Creates the services in their start-up order: the settings first (the save record's
 // upgrade writes two settings), then the save record, the text table and the audio.
-void installServices(engine::SceneTree& tree);
+// With Saving::Off the settings and the save are read from the data folder, never written.
+void installServices(engine::SceneTree& tree, Saving saving = Saving::On);
 
 }  // namespace zibs

@@ -89,14 +89,20 @@ const std::set<std::string> kEmptyInSpanishAndPortuguese = {"Main3",
 
 TEST(Text, TableHasItsSizeAndLanguageSets) {
     auto bases = lettersByBase();
-    // The tutorial's own texts, in French and English, come on top of the base table.
+    // The tutorial's own texts, in French and English, and what the window says at start-up,
+    // in all four languages, come on top of the base table.
+    for (const char* extra : {"StartupReadOnly", "StartupNoLock", "StartupNoScreen"}) {
+        ASSERT_TRUE(bases.count(extra)) << extra;
+        EXPECT_EQ(bases[extra], "EFPS") << extra;
+        bases.erase(extra);
+    }
     for (const char* extra : {"TutoButton2", "TutoTextPop2", "TutoTextPop4"}) {
         ASSERT_TRUE(bases.count(extra)) << extra;
         EXPECT_EQ(bases[extra], "EF") << extra;
         bases.erase(extra);
     }
     EXPECT_EQ(bases.size(), 286u);
-    EXPECT_EQ(table().data().size(), 920u + 6u);
+    EXPECT_EQ(table().data().size(), 920u + 6u + 12u);
 
     int fourLanguages = 0, frenchEnglish = 0;
     for (const auto& [base, letters] : bases) {

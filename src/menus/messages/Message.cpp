@@ -27,9 +27,11 @@ std::string pageKey(int n, int page) {
 }  // namespace
 
 void Message::ready() {
-    for (const char* part : {"Header/HeaderLabel", "Message", "Suivant", "Suivant/Label",
-                             "Precedent", "Precedent/Label", "Animations/Objet"})
+    for (const char* part :
+         {"Header/HeaderLabel", "Suivant", "Precedent", "Precedent/Label", "Animations/Objet"})
         parts_.add(*this, part);
+    // Written on each page, long after the screen opened.
+    for (const char* label : {"Message", "Suivant/Label"}) parts_.add<engine::Label>(*this, label);
     for (const char* picture : kPictures) parts_.add(*this, picture);
     parts_.as<engine::Label>("Header/HeaderLabel").text = localText(*this, "MessageHeader");
     parts_.as<engine::Label>("Precedent/Label").text = localText(*this, "MessagePrecedent");

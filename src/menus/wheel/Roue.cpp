@@ -27,10 +27,12 @@ void Roue::findParts() {
     for (const char* p :
          {"Header/HeaderLabel", "Retour/Label", "Roue", "Roue/Roue", "RoueButton", "Retour",
           "Boosters/Freeze", "Boosters/Signal", "Boosters/Joker", "Boosters/Nothing",
-          "PartieDroite", "PartieDroite/Freeze/Label", "PartieDroite/Signal/Label",
-          "PartieDroite/Joker/Label", "BoosterLabel", "Animations/RoueBefore",
-          "Animations/RoueStart", "Animations/RoueFin", "Animations/Fin"})
+          "PartieDroite", "BoosterLabel", "Animations/RoueBefore", "Animations/RoueStart",
+          "Animations/RoueFin", "Animations/Fin"})
         parts_.add(*this, p);
+    // The stocks are written when the wheel turns, long after the screen opened.
+    for (const char* b : kBoosters)
+        parts_.add<engine::Label>(*this, std::string("PartieDroite/") + b + "/Label");
 }
 
 void Roue::ready() {

@@ -11,6 +11,40 @@ constexpr Row kRows[] = {
     {"MessageHeader", "Information", "Information"},
     {"MessagePrecedent", "PRECEDENT", "PREVIOUS"},
 
+    // Start-up: what the window says when the data folder cannot keep progress, or when
+    // the game's first screen is missing. The folder's place follows on a line of its own.
+    {"StartupReadOnly",
+     "Rien ne peut être écrit dans ton dossier de sauvegarde. Tu peux jouer, mais rien de ce "
+     "que tu gagnes cette fois ne sera gardé.",
+     "Nothing can be written in your save folder. You can play on, but nothing you earn this "
+     "time will be kept.",
+     "No se puede escribir nada en tu carpeta de partidas guardadas. Puedes seguir jugando, "
+     "pero nada de lo que ganes esta vez se guardará.",
+     "Nada pode ser gravado na tua pasta de jogos guardados. Podes continuar a jogar, mas nada "
+     "do que ganhares desta vez será guardado."},
+    {"StartupNoLock",
+     "Impossible de vérifier qu'aucune autre copie du jeu n'utilise ton dossier de "
+     "sauvegarde. Pour ne rien écraser, cette copie n'enregistre rien : tu peux jouer, mais "
+     "rien de ce que tu gagnes cette fois ne sera gardé.",
+     "This copy cannot make sure that no other copy of the game uses your save folder. So as "
+     "to overwrite nothing, it saves nothing: you can play on, but nothing you earn this time "
+     "will be kept.",
+     "Esta copia no puede asegurarse de que ninguna otra copia del juego use tu carpeta de "
+     "partidas guardadas. Para no sobrescribir nada, no guarda nada: puedes seguir jugando, "
+     "pero nada de lo que ganes esta vez se guardará.",
+     "Esta cópia não consegue garantir que nenhuma outra cópia do jogo use a tua pasta de jogos "
+     "guardados. Para não apagar nada, não grava nada: podes continuar a jogar, mas nada do que "
+     "ganhares desta vez será guardado."},
+    {"StartupNoScreen",
+     "Le jeu est incomplet : son premier écran est introuvable ou illisible. Réinstaller le "
+     "jeu devrait le réparer.",
+     "The game is incomplete: its first screen is missing or cannot be read. Installing the "
+     "game again should mend it.",
+     "El juego está incompleto: su primera pantalla falta o no se puede leer. Instalar el "
+     "juego de nuevo debería arreglarlo.",
+     "O jogo está incompleto: o seu primeiro ecrã falta ou não pode ser lido. Instalar o jogo "
+     "de novo deve resolvê-lo."},
+
     // 0: entering Training.
     {"Message0-0",
      "[center]Bienvenue à l'entrainement ! Ici, tu joues contre l'adversaire de ton choix, "

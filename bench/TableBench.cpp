@@ -12,6 +12,7 @@
 #include "services/App.h"
 #include "services/ConfigManager.h"
 #include "services/Services.h"
+#include "support/TableProbe.h"
 #include "support/TableTaps.h"
 #include "table/GameTable.h"
 
@@ -86,10 +87,11 @@ void frameWhileSignsPlay(benchmark::State& state) {
     auto& tree = t.game.tree();
     tree.tap("/root/SceneRoot/Start Next");
     auto& table = *tree.root().findAs<zibs::GameTable>("/root/SceneRoot");
-    table.Player1Zibs = table.Player3Zibs = true;
-    table.profile.ProbaPartnerReussiCZ = 0;
-    table.profile.ProbaZibsQuandSigneAdverse = 0;
-    table.profile.Telepathie = false;
+    table.markFour(1);
+    table.markFour(3);
+    TableProbe::profile(table).ProbaPartnerReussiCZ = 0;
+    TableProbe::profile(table).ProbaZibsQuandSigneAdverse = 0;
+    TableProbe::profile(table).Telepathie = false;
     long frames = 0;
     for (auto _ : state) {
         tree.advance(1.0 / 60);

@@ -79,7 +79,7 @@ engine::Task Bulle::bulle(int speaker, BubbleKind kind, bool right, bool show) {
     GameTable& t = *table_;
     bool settling = settlesRound(kind);
     // A round is settled once: a call that comes after it changes nothing.
-    if (settling && !t.settlement.claim()) co_return;
+    if (settling && !t.settlement().claim()) co_return;
     if (show && speaker != 0) showOver(speaker, kind);
     int score1 = t.ReadScore(1), score2 = t.ReadScore(2);
     if (settling) settle(speaker, kind, right, score1, score2);
@@ -95,7 +95,7 @@ engine::Task Bulle::bulle(int speaker, BubbleKind kind, bool right, bool show) {
     audio(*this).play(side1 && right ? "Win" : "Loose");
     // The bubble is drawn over the top bar, so it would lie over the popup too.
     hide();
-    t.nodes().popup->pop(speaker, kind, right, score1, score2, t.adversaire);
+    t.nodes().popup->pop(speaker, kind, right, score1, score2, t.pair());
 }
 
 }  // namespace zibs

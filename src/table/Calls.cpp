@@ -60,20 +60,20 @@ void annonce(RoundTable& t, BubbleKind kind) {
 
 void _on_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonZibs");
-    bubble(t).bulle(0, BubbleKind::Z, holdsFour(t.Jeu1->deck, 2), false);
+    bubble(t).bulle(0, BubbleKind::Z, holdsFour(t.deck().deck, 2), false);
     annonce(t, BubbleKind::Z);
 }
 
 void _on_Double_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonDZ");
-    const Deck& d = t.Jeu1->deck;
+    const Deck& d = t.deck().deck;
     bubble(t).bulle(0, BubbleKind::DZ, holdsFour(d, 2) && humanHoldsFour(d), false);
     annonce(t, BubbleKind::DZ);
 }
 
 void _on_Contre_Zibs_pressed(GameTable& t) {
     push(t, "PushButtonCZ");
-    const Deck& d = t.Jeu1->deck;
+    const Deck& d = t.deck().deck;
     bool right = holdsFour(d, 1) || holdsFour(d, 3);
     if (right) t.progress().setOpponentsSign(t.tree()->random().whole(1, 5));
     bubble(t).bulle(0, BubbleKind::CZ, right, false);

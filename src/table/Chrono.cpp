@@ -14,7 +14,7 @@
 namespace zibs {
 
 int Chrono::timeChrono() const {
-    return std::max(1, table_->profile.TimeChrono);
+    return std::max(1, table_->profile().TimeChrono);
 }
 
 void Chrono::ready() {

@@ -26,8 +26,7 @@ void beginPass(GameTable& t) {
 
 void endPass(GameTable& t) {
     const TableNodes& n = t.nodes();
-    bool bothActive = t.Player1State != 0 && t.Player3State != 0;
-    if (t.cheating.due(t.profile.EchangeCarteTriche, bothActive, t.compt())) t.Jeu1->triche();
+    if (t.cheatsNow()) t.deck().triche();
     audio(t).play("FinIA");
     n.startNext->disabled = false;
     n.startNext->scale = {1, 1};
@@ -40,7 +39,7 @@ void endPass(GameTable& t) {
 
 engine::Task computerTurns(RoundTable& t, PassSteps steps) {
     t.DisplayCards(0);
-    if (!t.start && !t.echangeMesCartes) {
+    if (!t.startingUp() && !t.onlyRearranged()) {
         steps.begin();
         std::array<bool, 3> done{};
         while (true) {
@@ -53,29 +52,28 @@ engine::Task computerTurns(RoundTable& t, PassSteps steps) {
             if (remaining.size() == 3)
                 co_await engine::wait(t, steps.thinkTime(), engine::DuringPause::StandsStill);
             // A newer request has taken over.
-            if (t.MultipleThread != 1) break;
-            std::string result = steps.frozen(seat) ? "Freeze" : t.Jeu1->IA(seat);
+            if (t.passTakenOver()) break;
+            std::string result = steps.frozen(seat) ? "Freeze" : t.deck().IA(seat);
             if (result == "exchange" || result == "No") {
                 t.DisplayCards(0);
                 done = {};
             } else {
                 done[static_cast<std::size_t>(seat - 1)] = true;
             }
-            if (result == "zibs") t.zibsFlag(seat) = true;
+            if (result == "zibs") t.markFour(seat);
             if (done[0] && done[1] && done[2]) {
                 steps.end();
                 break;
             }
         }
     }
-    t.MultipleThread -= 1;
-    t.echangeMesCartes = false;
+    t.passEnded();
 }
 
 engine::Task exchangePass(GameTable& t) {
-    return computerTurns(t, {[&t] { return t.profile.TimeBeforeAction; },
-                             [&t](int seat) { return t.playerState(seat) == 0; },
-                             [&t] { beginPass(t); }, [&t] { endPass(t); }});
+    return computerTurns(t, {[&t] { return t.profile().TimeBeforeAction; },
+                             [&t](int seat) { return t.frozen(seat); }, [&t] { beginPass(t); },
+                             [&t] { endPass(t); }});
 }
 
 }  // namespace zibs

@@ -82,14 +82,14 @@ engine::Task GameTable::game() {
 void GameTable::para(int pair) {
     const Language langue = config(*this).language();
     const Text& txt = texts(*this);
-    profile = makeProfile(pair, tree()->random(), [&](int n) {
+    profile_ = makeProfile(pair, tree()->random(), [&](int n) {
         return txt.text("PopupSigneLabel" + std::to_string(n), langue);
     });
-    nodes_.popupSigne->useProfile(&profile);
+    nodes_.popupSigne->useProfile(&profile_);
     Progress p = progress();
     DefineMode(p.nextVariant());
     dressFigures(*this, pair);
-    for (std::size_t seat : {0u, 2u}) nodes_.takers[seat]->playbackSpeed = profile.PlayerSpeed;
+    for (std::size_t seat : {0u, 2u}) nodes_.takers[seat]->playbackSpeed = profile_.PlayerSpeed;
     if (ReadScore(1) == 0 && ReadScore(2) == 0 && p.adventureLevel() != -3)
         nodes_.popupSigne->TonSigne();
 }
@@ -116,8 +116,8 @@ int GameTable::compt() const {
     return nodes_.startNext->compt;
 }
 
-int GameTable::playerState(int seat) const {
-    return seat == 1 ? Player1State : seat == 2 ? Player2State : Player3State;
+bool GameTable::cheatsNow() {
+    return cheating_.due(profile_.EchangeCarteTriche, !frozen(1) && !frozen(3), compt());
 }
 
 engine::Sprite& GameTable::head(int seat) const {
@@ -126,10 +126,10 @@ engine::Sprite& GameTable::head(int seat) const {
 
 void GameTable::findSeats() {
     if (heads_[0]) return;
-    adversaire = checkedPair(config(*this).adversaire.whole());
-    heads_ = {&engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 1) + "/Head"),
+    adversaire_ = checkedPair(config(*this).adversaire.whole());
+    heads_ = {&engine::require<engine::Sprite>(*this, figureNodeName(adversaire_, 1) + "/Head"),
               &engine::require<engine::Sprite>(*this, "Scene/Player2/Head"),
-              &engine::require<engine::Sprite>(*this, figureNodeName(adversaire, 3) + "/Head")};
+              &engine::require<engine::Sprite>(*this, figureNodeName(adversaire_, 3) + "/Head")};
 }
 
 // The children are ready before this: the computer players have begun their first step
@@ -138,14 +138,14 @@ void GameTable::ready() {
     RoundTable::ready();
     nodes_.find(*this);
     findSeats();
-    Jeu1 = &engine::require<Jeu>(*this, "Jeu");
-    if (start) {
-        para(adversaire);
+    useDeck(engine::require<Jeu>(*this, "Jeu"));
+    if (startingUp()) {
+        para(adversaire_);
         for (int i = 16; i < 20; ++i) cardButton(i).show();
         captionControls(true);
         topBarCounters();
         tree()->random().seedFromClock();
-        Jeu1->initGame2();
+        deck().initGame2();
         DisplayCards(0);
         DisplayCards(16);
     }
@@ -153,8 +153,7 @@ void GameTable::ready() {
     connectCallButtons(*this);
     nodes_.dealing->deal();
     DisplayCards(0);
-    start = false;
-    echangeMesCartes = false;
+    dealt();
 }
 
 }  // namespace zibs

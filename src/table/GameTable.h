@@ -29,12 +29,22 @@ class GameTable : public RoundTable {
     // The match table of the screen `component` stands on; a loud error anywhere else.
     static GameTable& of(engine::Node& component);
 
-    // Seat states of seats 1 to 3: 1 active, 0 frozen.
-    int Player1State = 1, Player2State = 1, Player3State = 1;
-    int adversaire = 0;
-    OpponentProfile profile;
-    CheatOncePerDeal cheating;
-    SettleOnce settlement;
+    // The seat states `Player1State` to `Player3State`: a seat is active (1) or frozen (0).
+    void freeze(int seat) { frozen_[seatSlot(seat)] = true; }
+    void thaw(int seat) { frozen_[seatSlot(seat)] = false; }
+    bool frozen(int seat) const { return frozen_[seatSlot(seat)]; }
+    // A seat's state as the players' rules take it: 1 active, 0 frozen.
+    int seatState(int seat) const { return frozen(seat) ? 0 : 1; }
+    // The opponent pair at the table (`adversaire`), read by `findSeats`.
+    int pair() const { return adversaire_; }
+    // The pair's profile, applied by `para`.
+    const OpponentProfile& profile() const { return profile_; }
+    // Whether the cheating pair passes its card at the end of this computer pass: once for
+    // each middle dealt, and only while neither opponent is frozen.
+    bool cheatsNow();
+    const CheatOncePerDeal& cheating() const { return cheating_; }
+    // The round's settle-once guard.
+    SettleOnce& settlement() { return settlement_; }
 
     const TableNodes& nodes() const { return nodes_; }
     GameMode mode() const;
@@ -48,7 +58,6 @@ class GameTable : public RoundTable {
     static void ButtonLabel(engine::Label& label);
 
     void para(int pair);
-    int playerState(int seat) const;
     // The Start and the Nexts pressed so far in this round.
     int compt() const;
     // The head sprite of seat 1, 2 or 3; its frame is the seat's HeadPose.
@@ -57,8 +66,8 @@ class GameTable : public RoundTable {
     // the table's own start-up and call it first.
     void findSeats();
 
-    engine::Vec2 opponentCards() const override { return profile.CardPosition; }
-    bool gifted() const override { return profile.flagSurdoue; }
+    engine::Vec2 opponentCards() const override { return profile_.CardPosition; }
+    bool gifted() const override { return profile_.flagSurdoue; }
 
     void ready() override;
 
@@ -73,6 +82,13 @@ class GameTable : public RoundTable {
 
     TableNodes nodes_;
     std::array<engine::Sprite*, 3> heads_{};
+    std::array<bool, 3> frozen_{};
+    int adversaire_ = 0;
+    OpponentProfile profile_;
+    CheatOncePerDeal cheating_;
+    SettleOnce settlement_;
+
+    friend struct ::TableProbe;
 };
 
 }  // namespace zibs

@@ -13,7 +13,7 @@
 namespace zibs {
 
 PlayerTerms MatchPlayerTable::terms() const {
-    const OpponentProfile& p = t_.profile;
+    const OpponentProfile& p = t_.profile();
     PlayerTerms terms;
     terms.LookAtMe = p.lookAtMe();
     terms.Telepathie = p.Telepathie;
@@ -26,11 +26,11 @@ PlayerTerms MatchPlayerTable::terms() const {
 }
 
 int MatchPlayerTable::seatState(int seat) const {
-    return t_.playerState(seat);
+    return t_.seatState(seat);
 }
 
 bool MatchPlayerTable::holdsFour(int seat) const {
-    return t_.zibsFlag(seat);
+    return t_.fourMarked(seat);
 }
 
 int MatchPlayerTable::compt() const {
@@ -78,7 +78,7 @@ void MatchPlayerTable::lockPartnerPose() {
 void startOnMatchTable(OpponentController& controller) {
     GameTable& t = GameTable::of(controller);
     t.findSeats();
-    controller.begin(t.adversaire, std::make_unique<MatchPlayerTable>(t),
+    controller.begin(t.pair(), std::make_unique<MatchPlayerTable>(t),
                      makeTableLook(t, controller.seat().seat, controller));
 }
 

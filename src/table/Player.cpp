@@ -24,7 +24,7 @@ void Player::_on_Player_animation_started(const std::string&) {
     if (!spriteNumber || *spriteNumber < kFirstSlot || *spriteNumber > kLastSlot) return;
     slotButtons_[static_cast<std::size_t>(*spriteNumber - kFirstSlot)]->disabled = true;
     // The human cannot go on with a card that has just been taken away.
-    if (table_->comptSelect == 1 && selectionLostBy(table_->Jeu1->Select, *spriteNumber))
+    if (table_->selectionOpen() && selectionLostBy(table_->deck().Select, *spriteNumber))
         table_->cancelSelection();
 }
 

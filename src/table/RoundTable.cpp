@@ -9,8 +9,19 @@
 
 namespace zibs {
 
-bool& RoundTable::zibsFlag(int seat) {
-    return seat == 1 ? Player1Zibs : seat == 2 ? Player2Zibs : Player3Zibs;
+Jeu& RoundTable::deck() const {
+    return *jeu1_;
+}
+
+void RoundTable::dealAgain() {
+    fours_ = {};
+    start_ = true;
+    selectionOpen_ = false;
+}
+
+void RoundTable::dealt() {
+    start_ = false;
+    rearranged_ = false;
 }
 
 void RoundTable::playCue(const std::string& cue) {
@@ -18,8 +29,13 @@ void RoundTable::playCue(const std::string& cue) {
 }
 
 void RoundTable::requestPass() {
-    MultipleThread += 1;
+    passesAsked_ += 1;
     game();
+}
+
+void RoundTable::passEnded() {
+    passesAsked_ -= 1;
+    rearranged_ = false;
 }
 
 namespace {
@@ -53,7 +69,7 @@ engine::Node& RoundTable::mark(int place) const {
 }
 
 int RoundTable::PosToFrame(int index) const {
-    return Jeu1->posToFrame2(index);
+    return deck().posToFrame2(index);
 }
 
 void RoundTable::DisplayCards(int first) {
@@ -62,8 +78,8 @@ void RoundTable::DisplayCards(int first) {
 
 void RoundTable::cancelSelection() {
     for (int place : kPlaces) mark(place).hide();
-    Jeu1->Select.reset();
-    comptSelect = 0;
+    deck().Select.reset();
+    selectionOpen_ = false;
 }
 
 RoundTable& RoundTable::of(engine::Node& component) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "engine/Node.h"
 #include "engine/Task.h"
@@ -11,6 +12,8 @@ namespace engine {
 class Button;
 class Sprite;
 }  // namespace engine
+
+struct TableProbe;
 
 namespace zibs {
 
@@ -24,24 +27,42 @@ class RoundTable : public engine::Node {
   public:
     using Node::Node;
 
-    Jeu* Jeu1 = nullptr;
-    // 1 while one of the human's cards is selected.
-    int comptSelect = 0;
-    // True until the table has been set up and dealt.
-    bool start = true;
-    // The human's last swap stayed within the hand or within the middle.
-    bool echangeMesCartes = false;
-    // Computer passes asked for and not yet finished; only a pass that finds it at 1 acts.
-    int MultipleThread = 0;
-    bool Player1Zibs = false, Player2Zibs = false, Player3Zibs = false;
-    MiddleFlight middleFlight;
+    // The round's deck with the human's selected card (`Jeu1`); set by the table's start-up.
+    Jeu& deck() const;
+    bool hasDeck() const { return jeu1_ != nullptr; }
 
-    // The four-of-a-kind flag of seat 1, 2 or 3.
-    bool& zibsFlag(int seat);
+    // One of the human's cards is selected (`comptSelect` at 1); `cancelSelection` closes it.
+    bool selectionOpen() const { return selectionOpen_; }
+    void openSelection() { selectionOpen_ = true; }
+
+    // True until the table has been set up and dealt (`start`).
+    bool startingUp() const { return start_; }
+    // The next start-up sets the table up and deals again: the seats' four-of-a-kind flags
+    // and the human's selection do not carry over.
+    void dealAgain();
+
+    // The human's last swap stayed within the hand or within the middle
+    // (`echangeMesCartes`): the pass it asks for leaves the computers still.
+    bool onlyRearranged() const { return rearranged_; }
+    void noteRearranged() { rearranged_ = true; }
+
+    // The four-of-a-kind flag of seat 1, 2 or 3 (`Player1Zibs` to `Player3Zibs`).
+    bool fourMarked(int seat) const { return fours_[seatSlot(seat)]; }
+    void markFour(int seat, bool marked = true) { fours_[seatSlot(seat)] = marked; }
+
+    // Whether a middle card is still flying in, so its place refuses taps.
+    MiddleFlight& middleFlight() { return middleFlight_; }
 
     // Asks for a computer exchange pass; the newest request takes over from a pass that is
     // still running at its next wake-up.
     void requestPass();
+    // A newer request came after this running pass: it stops without acting.
+    bool passTakenOver() const { return passesAsked_ != 1; }
+    // A pass has ended, acted or not; the human's rearranging has been answered.
+    void passEnded();
+    // The passes asked for and not yet ended (`MultipleThread`).
+    int passesAsked() const { return passesAsked_; }
+
     // The card places the human can tap, in the order hand 0 to 3, middle 16 to 19.
     static constexpr std::array<int, 8> kPlaces{0, 1, 2, 3, 16, 17, 18, 19};
     // The sprite, button and selection mark of a card place (0-3, 16-19).
@@ -73,11 +94,28 @@ class RoundTable : public engine::Node {
   protected:
     // One computer exchange pass, as this table plays it.
     virtual engine::Task game() = 0;
+    // The table's start-up found its deck.
+    void useDeck(Jeu& jeu) { jeu1_ = &jeu; }
+    // The table is set up and dealt: passes may act from now on.
+    void dealt();
+    // Seat 1, 2 or 3 as an index; any other seat counts as seat 3.
+    static std::size_t seatSlot(int seat) { return seat == 1 ? 0 : seat == 2 ? 1 : 2; }
 
   private:
     std::array<engine::Sprite*, 8> cards_{};
     std::array<engine::Button*, 8> cardButtons_{};
     std::array<engine::Node*, 8> marks_{};
+    Jeu* jeu1_ = nullptr;
+    bool selectionOpen_ = false;
+    bool start_ = true;
+    bool rearranged_ = false;
+    // Only a pass that finds it at 1 acts.
+    int passesAsked_ = 0;
+    std::array<bool, 3> fours_{};
+    MiddleFlight middleFlight_;
+
+    // The tests' hook for state no move of the game sets directly.
+    friend struct ::TableProbe;
 };
 
 }  // namespace zibs

@@ -47,7 +47,7 @@ void StartNext::startRound() {
     if (n.boosters) {
         for (Booster b : kBoosters)
             if (auto* booster = n.boosters->find(boosterName(b))) booster->show();
-        if (t.profile.PasDeSigne)
+        if (t.profile().PasDeSigne)
             if (auto* s = n.boosters->findAs<engine::Button>("Signal")) {
                 s->disabled = true;
                 s->modulate = engine::Color::fromHex("696262");
@@ -61,7 +61,7 @@ void StartNext::startRound() {
 engine::Task StartNext::nextMiddle() {
     GameTable& t = *table_;
     const TableNodes& n = t.nodes();
-    if (t.comptSelect == 1) t.cancelSelection();
+    if (t.selectionOpen()) t.cancelSelection();
     n.cardsToSide->ToSide();
     n.chrono->ChronoStop();
     n.timerAnimation->stop(true);
@@ -73,7 +73,7 @@ engine::Task StartNext::nextMiddle() {
 void StartNext::_on_CardsToSide_animation_finished() {
     GameTable& t = *table_;
     const TableNodes& n = t.nodes();
-    t.Jeu1->deck.rotateStock();
+    t.deck().deck.rotateStock();
     n.sprite16->LetsMove = false;
     n.cardsToMiddle->playBackwards("ToMiddle");
     t.DisplayCards(16);

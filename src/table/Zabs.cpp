@@ -23,21 +23,21 @@ engine::Task Zabs::press() {
     recordHumanSign(gameData(*this));
     t.nodes().pushButtons->play("PushButtonSigne");
     t.nodes().shake->play("Shake");
-    const Deck& deck = t.Jeu1->deck;
+    const Deck& deck = t.deck().deck;
     win0 = humanHoldsFour(deck);
     const bool partnerFour = holdsFour(deck, 2);
     auto draw = [this, &t] {
-        return tree()->random().real(0, 100) < t.profile.probaCZQuandJeFaisSigne;
+        return tree()->random().real(0, 100) < t.profile().probaCZQuandJeFaisSigne;
     };
     const SignCatch c =
-        catchHumanSign(t.head(1).frame(), t.Player1State, t.head(3).frame(), t.Player3State, draw);
+        catchHumanSign(t.head(1).frame(), t.seatState(1), t.head(3).frame(), t.seatState(3), draw);
     Bulle& bubble = *t.nodes().bulle;
     if (c.murmur() != 0) {
         bubble.bulle(c.murmur(), BubbleKind::M, true, true);
         co_await engine::wait(*this, 0.5);
     }
     std::optional<SignCall> call = c.counterCall();
-    if (!c.caught) call = partnerAnswer(t.head(2).frame(), t.Player2State, win0, partnerFour);
+    if (!c.caught) call = partnerAnswer(t.head(2).frame(), t.seatState(2), win0, partnerFour);
     if (call) bubble.bulle(call->speaker, call->kind, call->right, true);
 }
 

@@ -41,7 +41,7 @@ void Button::_on_Button_pressed() {
             break;
         case 7:
             Next();
-            if (compt == 3) t.Player2Zibs = true;
+            if (compt == 3) t.markFour(2);
             break;
         case 10:
             Next();
@@ -63,7 +63,7 @@ void Button::startRound() {
 void Button::sevensLesson() {
     GameTable& t = *table_;
     int sevens = 0;
-    for (int v : t.Jeu1->deck.handOf(0))
+    for (int v : t.deck().deck.handOf(0))
         if (v == 7) ++sevens;
     if (!nextAccepted(compt, sevens)) {
         t.hint("TutoMiniPop1");
@@ -81,7 +81,7 @@ void Button::sevensLesson() {
 
 void Button::Next() {
     GameTable& t = *table_;
-    if (t.comptSelect == 1) t.cancelSelection();
+    if (t.selectionOpen()) t.cancelSelection();
     t.nodes().cardsToSide->play("ToSide");
     t.nodes().chrono->ChronoStop();
     t.nodes().timerAnimation->stop(true);
@@ -92,7 +92,7 @@ void Button::Next() {
 
 void Button::_on_CardsToSide_animation_finished() {
     GameTable& t = *table_;
-    t.Jeu1->deck.rotateStock();
+    t.deck().deck.rotateStock();
     t.nodes().cardsToMiddle->playBackwards("ToMiddle");
     t.DisplayCards(16);
     t.requestPass();

@@ -17,7 +17,7 @@ void DoubleZibs::_on_Double_Zibs_pressed() {
     GameTable& t = *table_;
     t.nodes().pushButtons->play("PushButtonDZ");
     t.playCue("Clic");
-    const bool partner = t.Player2Zibs;
+    const bool partner = t.fourMarked(2);
     const bool human = t.holdsFour(0);
     if (!partner || !human) {
         t.hint(doubleCallHint(partner, human));

@@ -70,7 +70,7 @@ engine::Sprite& GameTable::head(int seat) const {
 
 // A hand not dealt yet holds no four.
 bool GameTable::holdsFour(int seat) const {
-    return Jeu1->deck.handOf(seat)[0] != 0 && zibs::holdsFour(Jeu1->deck, seat);
+    return deck().deck.handOf(seat)[0] != 0 && zibs::holdsFour(deck().deck, seat);
 }
 
 void GameTable::playCue(const std::string& cue) {
@@ -103,13 +103,13 @@ void GameTable::setStep(int step) {
 void GameTable::ready() {
     RoundTable::ready();
     findNodes(*this, nodes_);
-    Jeu1 = &engine::require<Jeu>(*this, "Jeu");
+    useDeck(engine::require<Jeu>(*this, "Jeu"));
     connectCardButtons(*this, *nodes_.cardsToSide, *nodes_.cardsToMiddle);
     TutoGame();
 }
 
 engine::Task GameTable::TutoGame() {
-    if (start) {
+    if (startingUp()) {
         setUp();
         return {};
     }
@@ -144,13 +144,12 @@ void GameTable::setUp() {
     adversaires(TutoStep);
     tree()->random().seedFromClock();
     hideOverlays();
-    initGame2(Jeu1->deck, TutoStep, tree()->random());
+    initGame2(deck().deck, TutoStep, tree()->random());
     DisplayCards(0);
     DisplayCards(16);
     engine::require<CardsDealing>(*this, "Animations/CardsDealing").deal();
     DisplayCards(0);
-    start = false;
-    echangeMesCartes = false;
+    dealt();
 }
 
 // The cards' background and text overlays stay hidden: the card pictures are whole.

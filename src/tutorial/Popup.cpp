@@ -121,7 +121,7 @@ void Popup::faces(int score1, int score2, int face) {
 
 // Card i of the deal, in the deck's own order.
 void Popup::showCards() {
-    const auto& cartes = table_->Jeu1->cartes();
+    const auto& cartes = table_->deck().cartes();
     for (std::size_t i = 0; i < 16 && i < cartes.size(); ++i) {
         engine::require<engine::Sprite>(*this, "Carte" + std::to_string(i))
             .setFrame(cardFrame(cartes[i]));

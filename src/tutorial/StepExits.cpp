@@ -26,11 +26,9 @@ void newDeal(GameTable& t, int step) {
     const TutoNodes& n = t.nodes();
     n.bulle->hide();
     n.startNext->compt = 0;
-    t.Player1Zibs = t.Player2Zibs = t.Player3Zibs = false;
     for (int place = 0; place < 4; ++place) t.card(place).hide();
     for (int place = 16; place < 20; ++place) t.card(place).position = {100, 575};
-    t.start = true;
-    t.comptSelect = 0;
+    t.dealAgain();
     t.setStep(step);
     t.TutoGame();
 }

@@ -45,10 +45,10 @@ int TutorialPlayerTable::seatState(int seat) const {
 // The partner never signs in the last lesson: its flag is cleared whenever its step asks.
 // Before the round's Start it shows no sign, so it has no sign an opponent could catch.
 bool TutorialPlayerTable::holdsFour(int seat) const {
-    if (opponents_ || seat != 2) return root_.zibsFlag(seat);
+    if (opponents_ || seat != 2) return root_.fourMarked(seat);
     signStep_ = root_.TutoStep;
-    if (root_.TutoStep == 10) root_.Player2Zibs = false;
-    return root_.Player2Zibs && compt() > 0;
+    if (root_.TutoStep == 10) root_.markFour(2, false);
+    return root_.fourMarked(2) && compt() > 0;
 }
 
 int TutorialPlayerTable::compt() const {

@@ -16,7 +16,7 @@ void Zibs::_on_Zibs_pressed() {
     GameTable& t = *table_;
     t.nodes().pushButtons->play("PushButtonZibs");
     t.playCue("Clic");
-    if (!t.Player2Zibs) {
+    if (!t.fourMarked(2)) {
         t.hint("TutoMiniPop7");
         return;
     }

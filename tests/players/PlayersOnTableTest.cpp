@@ -15,6 +15,7 @@
 #include "players/SignesJoueur3.h"
 #include "services/App.h"
 #include "support/TableFixture.h"
+#include "support/TableProbe.h"
 #include "table/Bulle.h"
 #include "table/MatchPlayerTable.h"
 #include "table/TableLook.h"
@@ -56,7 +57,7 @@ struct RecordedOpponent : Opponent {
     void ready() override {
         GameTable& t = GameTable::of(*this);
         t.findSeats();
-        this->begin(t.adversaire, std::make_unique<MatchPlayerTable>(t),
+        this->begin(t.pair(), std::make_unique<MatchPlayerTable>(t),
                     recorded(t, this->seat().seat, *this));
     }
 };
@@ -136,14 +137,14 @@ TEST(PlayersOnTable, ALeftRealSignIsCounterCalledOrCalledByTheRightOpponent) {
                    Case{1, true, 3, "Double \n ZIBS !", 0, 2}}) {
         PlayersTable f;
         f.openAndStart();
-        f.table().profile.ProbaPartnerReussiCZ = 102;
-        f.table().profile.ProbaZibsQuandSigneAdverse = 102;
-        f.table().profile.VitesseZibsQuandSigneAdverse = 1;
-        f.table().Player1Zibs = true;
+        TableProbe::profile(f.table()).ProbaPartnerReussiCZ = 102;
+        TableProbe::profile(f.table()).ProbaZibsQuandSigneAdverse = 102;
+        TableProbe::profile(f.table()).VitesseZibsQuandSigneAdverse = 1;
+        f.table().markFour(1);
         f.partnerLooks(c.partnerFrame);
         ASSERT_TRUE(f.runUntilSign(1));
         // What seat 3 holds is read when its wait ends.
-        f.table().Player3Zibs = c.rightHoldsFour;
+        f.table().markFour(3, c.rightHoldsFour);
         ASSERT_TRUE(f.runUntilSettled());
         EXPECT_EQ(f.bubble(), c.text);
         EXPECT_EQ(f.bubbleSeat(), c.speaker);
@@ -159,8 +160,8 @@ TEST(PlayersOnTable, RightOpponentWaitsTwoToFiveSecondsWhereTheLeftWaitsTheProfi
         f.closeSignPopup();
         f.run(16);
         f.tap("Start Next");
-        f.table().profile.ProbaZibsQuandSigneAdverse = 102;
-        f.table().zibsFlag(signer) = true;
+        TableProbe::profile(f.table()).ProbaZibsQuandSigneAdverse = 102;
+        f.table().markFour(signer);
         f.partnerLooks(1);
         EXPECT_TRUE(f.runUntilSettled());
         EXPECT_EQ(f.bubbleSeat(), signer == 1 ? 3 : 1);
@@ -182,9 +183,11 @@ TEST(PlayersOnTable, RightOpponentWaitsTwoToFiveSecondsWhereTheLeftWaitsTheProfi
 TEST(PlayersOnTable, AnOpponentTurnedTowardItsPartnerCatchesThePartnersSign) {
     PlayersTable f;
     f.openAndStart();
-    f.config().signe = 1;            // the hand: caught in 9 cases of 10
-    f.table().profile.LookAtMe = 2;  // the opponents only ever look toward their partners
-    f.table().Player2Zibs = true;
+    // The hand: caught in 9 cases of 10.
+    f.config().signe = 1;
+    // The opponents only ever look toward their partners.
+    TableProbe::profile(f.table()).LookAtMe = 2;
+    f.table().markFour(2);
     ASSERT_TRUE(f.runUntilSettled());
     EXPECT_FALSE(f.signs[2].empty());
     EXPECT_TRUE(f.partner().CZ);
@@ -202,10 +205,10 @@ TEST(PlayersOnTable, AnOpponentTurnedTowardItsPartnerCatchesThePartnersSign) {
 TEST(PlayersOnTable, AFrozenOpponentShowsNothingAndNobodyCallsOnIt) {
     PlayersTable f;
     f.openAndStart();
-    f.table().Player1State = 0;
-    f.table().Player1Zibs = true;
-    f.table().profile.ProbaPartnerReussiCZ = 102;
-    f.table().profile.ProbaZibsQuandSigneAdverse = 102;
+    f.table().freeze(1);
+    f.table().markFour(1);
+    TableProbe::profile(f.table()).ProbaPartnerReussiCZ = 102;
+    TableProbe::profile(f.table()).ProbaZibsQuandSigneAdverse = 102;
     f.partnerLooks(0);
     int pose = f.table().head(1).frame();
     f.run(60);
@@ -217,9 +220,9 @@ TEST(PlayersOnTable, AFrozenOpponentShowsNothingAndNobodyCallsOnIt) {
 TEST(PlayersOnTable, NoComputerCallComesAfterTheRoundIsSettled) {
     PlayersTable f;
     f.openAndStart();
-    f.table().Player1Zibs = true;
-    f.table().profile.ProbaZibsQuandSigneAdverse = 102;
-    f.table().profile.VitesseZibsQuandSigneAdverse = 3;
+    f.table().markFour(1);
+    TableProbe::profile(f.table()).ProbaZibsQuandSigneAdverse = 102;
+    TableProbe::profile(f.table()).VitesseZibsQuandSigneAdverse = 3;
     f.partnerLooks(1);
     ASSERT_TRUE(f.runUntilSign(1));
     f.tap("Zib's");  // wrong: the partner holds nothing
@@ -243,16 +246,17 @@ TEST(PlayersOnTable, TheAdventuresTutorialLevelsSilenceTheirSigns) {
         PlayersTable opponents;
         opponents.data().data["AventureLevelNow"] = c.level;
         opponents.openAndStart();
-        opponents.table().Player1Zibs = true;
-        opponents.table().profile.ProbaZibsQuandSigneAdverse = 102;
+        opponents.table().markFour(1);
+        TableProbe::profile(opponents.table()).ProbaZibsQuandSigneAdverse = 102;
         opponents.partnerLooks(1);
         EXPECT_EQ(opponents.runUntilSettled(40), c.opponentCalled) << "level " << c.level;
 
         PlayersTable partner;
         partner.data().data["AventureLevelNow"] = c.level;
         partner.openAndStart();
-        partner.table().Player1State = partner.table().Player3State = 0;  // nobody catches
-        partner.table().Player2Zibs = true;
+        partner.table().freeze(1);  // nobody catches
+        partner.table().freeze(3);
+        partner.table().markFour(2);
         partner.run(40);
         EXPECT_EQ(!partner.signs[2].empty(), c.partnerSigns) << "level " << c.level;
     }

@@ -22,7 +22,7 @@ struct TableFixture {
     zibs::ConfigManager& config() { return zibs::config(tree.root()); }
     zibs::GameDataManager& data() { return zibs::gameData(tree.root()); }
     zibs::GameTable& table() { return *tree.root().findAs<zibs::GameTable>("/root/SceneRoot"); }
-    zibs::Jeu& jeu() { return *table().Jeu1; }
+    zibs::Jeu& jeu() { return table().deck(); }
     engine::Node* node(const std::string& path) {
         return tree.root().find("/root/SceneRoot/" + path);
     }

@@ -28,7 +28,7 @@ struct TutorialFixture {
     }
     zibs::tuto::GameTable& table() { return *tableOrNull(); }
     zibs::tuto::PopupTuto& popup() { return *as<zibs::tuto::PopupTuto>("PopupTuto"); }
-    zibs::Jeu& jeu() { return *table().Jeu1; }
+    zibs::Jeu& jeu() { return table().deck(); }
     int step() { return table().TutoStep; }
     engine::Node* node(const std::string& path) {
         return tree.root().find("/root/SceneRoot/" + path);

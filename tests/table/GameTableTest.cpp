@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "players/SignesJoueur2.h"
 #include "support/TableFixture.h"
+#include "support/TableProbe.h"
 #include "table/Bulle.h"
 #include "table/Chrono.h"
 #include "table/StartNext.h"
@@ -16,9 +17,9 @@ using namespace zibs;
 namespace {
 
 void freezeAll(TableFixture& f) {
-    f.table().Player1State = 0;
-    f.table().Player2State = 0;
-    f.table().Player3State = 0;
+    f.table().freeze(1);
+    f.table().freeze(2);
+    f.table().freeze(3);
 }
 
 engine::Button& startButton(TableFixture& f) {
@@ -31,7 +32,7 @@ std::string resume(TableFixture& f) {
     return f.as<engine::Label>("Popup/Column/Resume")->text;
 }
 double pause(TableFixture& f) {
-    return f.table().profile.TimeBeforeAction;
+    return f.table().profile().TimeBeforeAction;
 }
 
 // Opens the table with the computers frozen, so that each pass is one wait long.
@@ -69,7 +70,7 @@ TEST(GameTable, FirstStartGivesTheProvisionalPointAndThePassEnablesNext) {
     EXPECT_EQ(caption(f), "SUIVANT");
     auto* chrono = f.as<Chrono>("Chrono");
     EXPECT_FALSE(chrono->isStopped());
-    EXPECT_EQ(chrono->timeLeft, f.table().profile.TimeChrono);
+    EXPECT_EQ(chrono->timeLeft, f.table().profile().TimeChrono);
 }
 
 TEST(GameTable, ASwapBetweenHandAndMiddleTakesOverARunningPass) {
@@ -82,13 +83,13 @@ TEST(GameTable, ASwapBetweenHandAndMiddleTakesOverARunningPass) {
     f.tap("Sprite16/TouchButton");
     EXPECT_EQ(f.jeu().cartes()[0], middle);
     EXPECT_EQ(f.jeu().cartes()[16], hand);
-    EXPECT_EQ(f.table().MultipleThread, 2);
+    EXPECT_EQ(f.table().passesAsked(), 2);
     f.run(pause(f) - 1.2 + 0.1);  // the old pass wakes, sees the newer one and steps aside
-    EXPECT_EQ(f.table().MultipleThread, 1);
+    EXPECT_EQ(f.table().passesAsked(), 1);
     EXPECT_TRUE(startButton(f).disabled);
     f.run(1.2);
     EXPECT_FALSE(startButton(f).disabled);
-    EXPECT_EQ(f.table().MultipleThread, 0);
+    EXPECT_EQ(f.table().passesAsked(), 0);
 }
 
 TEST(GameTable, ASwapWithinTheHandStartsNoPass) {
@@ -97,9 +98,22 @@ TEST(GameTable, ASwapWithinTheHandStartsNoPass) {
     f.run(pause(f) + 0.1);
     f.tap("Sprite0/TouchButton");
     f.tap("Sprite2/TouchButton");
-    EXPECT_EQ(f.table().MultipleThread, 0);
+    EXPECT_EQ(f.table().passesAsked(), 0);
     EXPECT_FALSE(startButton(f).disabled);
     EXPECT_FALSE(f.as<Chrono>("Chrono")->isStopped());
+}
+
+TEST(GameTable, AfterASwapWithinTheHandTheNextSwapWithTheMiddleStartsAPass) {
+    TableFixture f;
+    startFrozen(f);
+    f.run(pause(f) + 0.1);
+    f.tap("Sprite0/TouchButton");
+    f.tap("Sprite2/TouchButton");
+    ASSERT_FALSE(startButton(f).disabled);
+    f.tap("Sprite1/TouchButton");
+    f.tap("Sprite17/TouchButton");
+    EXPECT_EQ(f.table().passesAsked(), 1);
+    EXPECT_TRUE(startButton(f).disabled) << "the computers answer the exchange";
 }
 
 TEST(GameTable, TheStockIsARingThatBringsTheFirstMiddleBackAfterNineNexts) {
@@ -121,7 +135,7 @@ TEST(GameTable, TheTimerPressesNextWhenItRunsOut) {
     TableFixture f;
     startFrozen(f, 0, 6);
     f.run(pause(f) + 0.1);
-    ASSERT_EQ(f.table().profile.TimeChrono, 5);
+    ASSERT_EQ(f.table().profile().TimeChrono, 5);
     f.run(4.5);
     EXPECT_EQ(f.as<StartNext>("Start Next")->compt, 1);
     f.run(0.6);
@@ -133,7 +147,7 @@ TEST(GameTable, TheBombEndsTheRoundWithOnePointToTheOpponents) {
     TableFixture f;
     startFrozen(f, 0, 0, 1);
     f.run(pause(f) + 0.1);
-    f.run(f.table().profile.TimeChrono + 0.1);
+    f.run(f.table().profile().TimeChrono + 0.1);
     EXPECT_TRUE(f.tree.paused);
     EXPECT_EQ(f.data().whole("TrainingScore1"), 0);
     EXPECT_EQ(f.data().whole("TrainingScore2"), 1);
@@ -230,7 +244,7 @@ TEST(GameTable, ACallDuringAPassStopsThePassAndNoSecondCallSettles) {
     auto deck = f.jeu().cartes();
     f.run(pause(f) + 1);
     EXPECT_EQ(f.jeu().cartes(), deck);
-    EXPECT_EQ(f.table().MultipleThread, 1);
+    EXPECT_EQ(f.table().passesAsked(), 1);
 }
 
 // Even if something lets the settled table run again, a later call changes nothing: it is
@@ -341,7 +355,7 @@ namespace {
 // The computer players turn their heads by themselves; a test sets the heads it needs in
 // the instant of the tap: the opponents facing the human or not, the partner facing it.
 void faceHuman(TableFixture& f, int seat) {
-    std::string head = figureNodeName(f.table().adversaire, seat) + "/Head";
+    std::string head = figureNodeName(f.table().pair(), seat) + "/Head";
     f.as<engine::Sprite>(head)->setFrame(0);
 }
 void lookAway(TableFixture& f, int seat) {
@@ -367,9 +381,12 @@ TEST(GameTable, AFacingActiveOpponentCatchesTheSignAndCounterCalls) {
          {Case{true, false, false, 1}, Case{true, true, true, 3}, Case{true, true, false, 0}}) {
         TableFixture f;
         startFrozen(f, 0, 3);  // this pair always catches a sign it sees
-        f.table().Player2State = 1;
-        f.table().Player1State = c.leftFrozen ? 0 : 1;
-        f.table().Player3State = 1;
+        f.table().thaw(2);
+        if (c.leftFrozen)
+            f.table().freeze(1);
+        else
+            f.table().thaw(1);
+        f.table().thaw(3);
         f.run(pause(f) + 3);
         f.setHand(0, {"105", "205", "305", "405"});
         c.leftFaces ? faceHuman(f, 1) : lookAway(f, 1);
@@ -395,9 +412,9 @@ TEST(GameTable, AnUncaughtSignIsMurmuredAtAndThePartnerAnswersHalfASecondLater) 
     TableFixture f;
     startFrozen(f);
     f.run(pause(f) + 0.1);
-    f.table().profile.probaCZQuandJeFaisSigne = 0;
-    f.table().Player1State = 1;
-    f.table().Player2State = 1;
+    TableProbe::profile(f.table()).probaCZQuandJeFaisSigne = 0;
+    f.table().thaw(1);
+    f.table().thaw(2);
     faceHuman(f, 1);
     lookAway(f, 3);
     partnerFacesHuman(f);
@@ -417,9 +434,9 @@ TEST(GameTable, NextWithACardSelectedCancelsTheSelection) {
     startFrozen(f);
     f.run(pause(f) + 0.1);
     f.tap("Sprite1/TouchButton");
-    ASSERT_EQ(f.table().comptSelect, 1);
+    ASSERT_TRUE(f.table().selectionOpen());
     f.tap("Start Next");
-    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.table().selectionOpen());
     EXPECT_FALSE(f.jeu().Select.has_value());
     EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
 }
@@ -431,20 +448,20 @@ TEST(GameTable, AMiddleCardTakesNoTapUntilTheNewMiddleHasLanded) {
     startFrozen(f);
     f.run(0.3);
     f.tap("Sprite17/TouchButton");
-    EXPECT_EQ(f.table().comptSelect, 0) << "the first middle is still coming in";
+    EXPECT_FALSE(f.table().selectionOpen()) << "the first middle is still coming in";
     f.run(pause(f));
     f.tap("Start Next");
     f.run(0.2);
     const std::vector<std::string> before = f.jeu().cartes();
     f.tap("Sprite17/TouchButton");
-    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.table().selectionOpen());
     EXPECT_FALSE(f.jeu().Select.has_value());
     f.run(0.3);
     f.tap("Sprite1/TouchButton");
-    ASSERT_EQ(f.table().comptSelect, 1) << "the hand card is selected, not swapped";
+    ASSERT_TRUE(f.table().selectionOpen()) << "the hand card is selected, not swapped";
     f.run(0.5);
     f.tap("Sprite17/TouchButton");
-    EXPECT_EQ(f.table().comptSelect, 1) << "no swap with a card still flying";
+    EXPECT_TRUE(f.table().selectionOpen()) << "no swap with a card still flying";
     f.run(1.5);  // out to the stock in 1 s, back in 1 s
     std::vector<std::string> now = f.jeu().cartes();
     EXPECT_EQ(now[1], before[1]);
@@ -473,14 +490,14 @@ TEST(GameTable, CheatingPairSwapsOncePerMiddleDealAndNeverWithAFrozenOpponent) {
         TableFixture f;
         f.open(0, 9);
         f.closeSignPopup();
-        f.table().Player2State = 0;
-        if (c.frozenSeat == 1) f.table().Player1State = 0;
-        if (c.frozenSeat == 3) f.table().Player3State = 0;
+        f.table().freeze(2);
+        if (c.frozenSeat == 1) f.table().freeze(1);
+        if (c.frozenSeat == 3) f.table().freeze(3);
         f.run(16);
         f.tap("Start Next");
         for (int i = 0; i < 600 && startButton(f).disabled; ++i) f.run(0.05);
         ASSERT_FALSE(startButton(f).disabled);
-        EXPECT_EQ(f.table().cheating.StepTriche, c.expectStep) << c.frozenSeat;
+        EXPECT_EQ(f.table().cheating().StepTriche, c.expectStep) << c.frozenSeat;
     }
 }
 
@@ -491,7 +508,7 @@ struct OrderProbe : Bulle {
     static inline bool rootStartedFirst = true;
     void ready() override {
         Bulle::ready();
-        rootStartedFirst = GameTable::of(*this).Jeu1 != nullptr;
+        rootStartedFirst = GameTable::of(*this).hasDeck();
     }
 };
 
@@ -504,7 +521,7 @@ TEST(GameTable, TheChildrenAreReadyBeforeTheRootStartsUp) {
     f.game.loader().registerScript<OrderProbe>("Bulle");
     f.open(0, 5);
     EXPECT_FALSE(OrderProbe::rootStartedFirst);
-    EXPECT_NE(f.table().Jeu1, nullptr);
+    EXPECT_TRUE(f.table().hasDeck());
     EXPECT_TRUE(f.node("PopupSigne")->visible()) << "the root's start-up ran after";
 }
 

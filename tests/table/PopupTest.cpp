@@ -541,7 +541,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     EXPECT_TRUE(signs->visible());
     EXPECT_TRUE(f.tree.paused);
     EXPECT_EQ(f.as<engine::Label>("PopupSigne/Column2/Grid/Label")->text,
-              f.table().profile.SignalTab[0]);
+              f.table().profile().SignalTab[0]);
     ASSERT_TRUE(f.tap("PopupSigne/Fleche2"));
     ASSERT_TRUE(f.tap("PopupSigne/Continuer/Continuer"));
     EXPECT_FALSE(signs->visible());

@@ -14,6 +14,7 @@
 #include "services/Audio.h"
 #include "services/Services.h"
 #include "support/TableFixture.h"
+#include "support/TableProbe.h"
 #include "support/TempDataDir.h"
 #include "table/AnimationScripts.h"
 #include "table/Animations.h"
@@ -135,7 +136,7 @@ void expectNear(Vec2 got, Vec2 want, double tolerance = 1e-6) {
 
 std::unique_ptr<engine::Node> dealingTable() {
     auto t = std::make_unique<BareTable>();
-    t->profile.CardPosition = kLeftCards;
+    TableProbe::profile(*t).CardPosition = kLeftCards;
     return t;
 }
 
@@ -380,14 +381,14 @@ TEST(CardTaking, TakingTheHumansSelectedCardCancelsTheSelection) {
     for (Case c : {Case{18, true}, Case{17, false}, Case{2, false}}) {
         auto bare = std::make_unique<BareTable>();
         BareTable& table = *bare;
-        table.Jeu1 = &table.add<Jeu>();
+        TableProbe::useDeck(table, table.add<Jeu>());
         AnimTable f(std::move(bare));
-        table.comptSelect = 1;
-        table.Jeu1->Select = c.selected;
+        table.openSelection();
+        table.deck().Select = c.selected;
         f.at("Sprite" + std::to_string(c.selected) + "/TouchButton/Select").show();
         f.animations().animCards(1, 7, 22, 18);
-        EXPECT_EQ(table.comptSelect, c.cancelled ? 0 : 1) << c.selected;
-        EXPECT_EQ(table.Jeu1->Select.has_value(), !c.cancelled) << c.selected;
+        EXPECT_EQ(table.selectionOpen(), !c.cancelled) << c.selected;
+        EXPECT_EQ(table.deck().Select.has_value(), !c.cancelled) << c.selected;
         EXPECT_EQ(f.at("Sprite" + std::to_string(c.selected) + "/TouchButton/Select").visible(),
                   !c.cancelled)
             << c.selected;

@@ -19,7 +19,7 @@ TEST(TableScreenshot, DealtTableShowsTheHandAndTheMiddle) {
     f.closeSignPopup();
     f.run(16);
     f.tap("Start Next");
-    f.run(f.table().profile.TimeBeforeAction + 1.5);
+    f.run(f.table().profile().TimeBeforeAction + 1.5);
     EXPECT_TRUE(canvas.render(f.tree.root()));
     EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-dealt.png"));
     // A hand card is drawn at its slot: the card face is mostly white.
@@ -43,12 +43,12 @@ TEST(TableScreenshot, VariantsCallsAndTheBubble) {
     for (int variant : {-1, 1, 2}) {
         TableFixture f;
         f.openAndStart(0, 14, variant);
-        f.run(f.table().profile.TimeBeforeAction + 3);
+        f.run(f.table().profile().TimeBeforeAction + 3);
         save(f, "table-variant" + std::to_string(variant));
     }
     TableFixture f;
     f.openAndStart(0, 4);
-    f.run(f.table().profile.TimeBeforeAction + 1);
+    f.run(f.table().profile().TimeBeforeAction + 1);
     f.setHand(0, {"105", "205", "305", "405"});
     f.tap("FaireSigne");
     f.run(0.3);
@@ -57,7 +57,7 @@ TEST(TableScreenshot, VariantsCallsAndTheBubble) {
     f.tap("Double Zib's");
     TableFixture g;
     g.openAndStart(0, 4);
-    g.run(g.table().profile.TimeBeforeAction + 1);
+    g.run(g.table().profile().TimeBeforeAction + 1);
     g.tap("Contre Zib's");
     g.run(0.25);
     save(g, "table-announcement");

@@ -36,12 +36,12 @@ struct WaysOut : TableFixture {
     void round(int tournoi, int pair) {
         open(tournoi, pair);
         closeSignPopup();
-        table().Player1State = 0;
-        table().Player2State = 0;
-        table().Player3State = 0;
+        table().freeze(1);
+        table().freeze(2);
+        table().freeze(3);
         run(16);
         tap("Start Next");
-        run(table().profile.TimeBeforeAction + 0.1);
+        run(table().profile().TimeBeforeAction + 0.1);
         asked.clear();
     }
     // A right call: the partner holds four of a kind.

@@ -116,7 +116,7 @@ TEST(TutorialHints, PartnerLessonCallsAndTheirHints) {
         TutorialFixture f;
         f.jumpTo(7);
         startRound(f);
-        f.table().Player2Zibs = c.partnerFlag;
+        f.table().markFour(2, c.partnerFlag);
         if (c.humanFour)
             for (int i = 0; i < 4; ++i) f.jeu().cartes()[static_cast<std::size_t>(i)] = "108";
         f.tap(c.button);
@@ -209,12 +209,12 @@ TEST(TutorialHints, QuitAndBackButtonLeaveForTheMainMenu) {
 TEST(TutorialHints, SignLessonKeepsNextAndTheTimerStillThroughPasses) {
     TutorialFixture f;
     f.jumpTo(4);
-    f.table().middleFlight.land();
+    f.table().middleFlight().land();
     const std::string before = f.jeu().cartes()[1];
     f.swap(1, 17);
     ASSERT_NE(f.jeu().cartes()[1], before) << "the swap runs a computer pass";
     f.run(5);
-    EXPECT_EQ(f.table().MultipleThread, 0);
+    EXPECT_EQ(f.table().passesAsked(), 0);
     EXPECT_TRUE(f.as<engine::Button>("Start Next")->disabled);
     EXPECT_FALSE(f.shown("Chrono/ChronoImage/TempsRestant"));
     f.run(25);

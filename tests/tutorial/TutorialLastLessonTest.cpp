@@ -35,8 +35,8 @@ TEST(TutorialLastLesson, AnOpponentsFourIsReportedSignedAndCalledByItsPartner) {
         dealFourTo(f, c.seat);
         f.tap("Start Next");
         ASSERT_TRUE(f.waitForNext());
-        EXPECT_TRUE(f.table().zibsFlag(c.seat)) << "reported in the first pass";
-        EXPECT_FALSE(f.table().zibsFlag(c.caller));
+        EXPECT_TRUE(f.table().fourMarked(c.seat)) << "reported in the first pass";
+        EXPECT_FALSE(f.table().fourMarked(c.caller));
 
         std::optional<bool> mirrored;
         for (double t = 0; t < 120 && f.step() == 10; t += 0.05) {

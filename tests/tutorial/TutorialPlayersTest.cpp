@@ -42,7 +42,8 @@ void lastLesson(TutorialFixture& f, int level) {
     f.readToEnd();
     f.dealt();
     f.tap("Start Next");
-    f.table().Player1Zibs = f.table().Player3Zibs = false;
+    f.table().markFour(1, false);
+    f.table().markFour(3, false);
 }
 
 }  // namespace
@@ -64,20 +65,20 @@ TEST(TutorialPlayers, LastLessonOpponentsSignByTheChosenLevel) {
 TEST(TutorialPlayers, PartnerNeverSignsInTheLastLessonAndItsFlagIsCleared) {
     TutorialFixture f;
     lastLesson(f, 1);
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     EXPECT_EQ(signsShown(f, "SignesJoueur2", 30), 0);
-    EXPECT_FALSE(f.table().Player2Zibs);
+    EXPECT_FALSE(f.table().fourMarked(2));
 }
 
 TEST(TutorialPlayers, NoSignBeforeTheFirstStartAndThePartnerSignsWithTheFlag) {
     TutorialFixture before;
     before.jumpTo(7);
-    before.table().Player2Zibs = true;
+    before.table().markFour(2);
     EXPECT_EQ(signsShown(before, "SignesJoueur2", 30), 0) << "compt is 0 until Start";
     TutorialFixture f;
     f.jumpTo(7);
     f.tap("Start Next");
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     EXPECT_GT(signsShown(f, "SignesJoueur2", 30), 0);
 }
 
@@ -102,7 +103,7 @@ TEST(TutorialPlayers, PartnerCallsACatchOnlyIfItStillStandsAfterItsWait) {
     TutorialFixture f;
     f.jumpTo(7);
     f.tap("Start Next");
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     auto* partner = f.as<SignesJoueur2>("Animations/SignesJoueur2");
     for (double t = 0; t < 180 && !partner->CZ; t += 0.05) f.tree.advance(0.05);
     ASSERT_TRUE(partner->CZ) << "no opponent ever caught the partner's sign";
@@ -119,7 +120,7 @@ TEST(TutorialPlayers, PartnerCallsACatchOnlyIfItStillStandsAfterItsWait) {
 TEST(TutorialPlayers, NoCatchBeforeStartEvenWithThePartnersFlag) {
     TutorialFixture f;
     f.jumpTo(7);
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     f.run(60);
     EXPECT_FALSE(f.as<SignesJoueur2>("Animations/SignesJoueur2")->CZ);
     EXPECT_EQ(f.step(), 7);

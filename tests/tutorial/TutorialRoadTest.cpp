@@ -98,7 +98,7 @@ TEST(TutorialRoad, TheWholeLessonFromTheFirstStepToTheMainMenu) {
     ASSERT_TRUE(f.waitForNext());
     EXPECT_TRUE(f.table().holdsFour(2)) << "the partner takes the nines of the first middles";
     f.tap("Start Next");
-    EXPECT_TRUE(f.table().Player2Zibs);
+    EXPECT_TRUE(f.table().fourMarked(2));
     f.tap("Zib's");
     f.run(2.1);
     ASSERT_EQ(f.step(), 8);
@@ -132,6 +132,24 @@ TEST(TutorialRoad, EveryDealHidesTheCardsOverlays) {
     f.readToEnd();
     ASSERT_EQ(f.step(), 7);
     for (const char* o : overlays) EXPECT_FALSE(f.node(o)->visible()) << o;
+}
+
+// Nothing of the last deal's play carries into the next: no seat's four-of-a-kind flag, no
+// selected card; the table is set up again and deals the lesson's deck.
+TEST(TutorialRoad, ANewDealForgetsTheFlagsAndTheSelectionOfTheLastOne) {
+    TutorialFixture f;
+    f.open();
+    f.readToEnd();
+    for (int seat : {1, 2, 3}) f.table().markFour(seat);
+    f.table().openSelection();
+    const auto lastDeck = f.jeu().cartes();
+    f.table().TutoStep = 6;
+    f.popup().pop();
+    f.readToEnd();
+    ASSERT_EQ(f.step(), 7);
+    for (int seat : {1, 2, 3}) EXPECT_FALSE(f.table().fourMarked(seat)) << seat;
+    EXPECT_FALSE(f.table().selectionOpen());
+    EXPECT_NE(f.jeu().cartes(), lastDeck) << "the lesson's own deck is dealt";
 }
 
 TEST(TutorialRoad, EachClosingLessonsLastPageLeavesForTheMainMenuRunning) {

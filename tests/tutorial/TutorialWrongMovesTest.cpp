@@ -25,7 +25,7 @@ int tableStepBefore(int step) {
 // the human, no opponent facing.
 void armTable(TutorialFixture& f) {
     for (const char* c : kControls) f.as<engine::Button>(c)->disabled = false;
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     f.as<engine::Sprite>("Scene/Player1/Head")->setFrame(1);
     f.as<engine::Sprite>("Scene/Player3/Head")->setFrame(1);
     f.as<engine::Sprite>("Scene/Player2/Head")->setFrame(1);
@@ -87,8 +87,8 @@ TEST(TutorialWrongMoves, TableControlsDoNothingWhileAPopupPausesTheScreen) {
         EXPECT_FALSE(f.shown("Bulle"));
         EXPECT_FALSE(push->isPlaying()) << "no control took the press";
         EXPECT_EQ(f.as<tuto::Button>("Start Next")->compt, compt);
-        EXPECT_EQ(f.table().comptSelect, 0);
-        EXPECT_EQ(f.table().MultipleThread, 0);
+        EXPECT_FALSE(f.table().selectionOpen());
+        EXPECT_EQ(f.table().passesAsked(), 0);
         EXPECT_TRUE(f.shown(open));
         EXPECT_EQ(f.popup().i, page);
         EXPECT_TRUE(f.tree.paused);
@@ -132,7 +132,7 @@ TEST(TutorialWrongMoves, LastLessonIgnoresTheDisabledCallsAndSign) {
     // Each press would be a right call if it were taken: the human and the partner hold
     // four of a kind and the partner faces the human.
     for (int i = 0; i < 4; ++i) f.jeu().cartes()[static_cast<std::size_t>(i)] = "108";
-    f.table().Player2Zibs = true;
+    f.table().markFour(2);
     f.tap("Zib's");
     f.tap("Double Zib's");
     f.as<engine::Sprite>("Scene/Player1/Head")->setFrame(1);

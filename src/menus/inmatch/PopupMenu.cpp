@@ -273,7 +273,7 @@ void PopupMenu::refreshLangue() {
     setText("Popup/Panel/Oui/Label2", text("Oui"));
     setText("ColumnScore/Label", text("PopupMenuName"));
     setText("ColumnScore/Label2", text("PopupMenuName" + std::to_string(stepA)));
-    if (GameTable::of(*this).profile.AfraidPartner) setText(signLabel(1), text("PopupMenuSigne"));
+    if (GameTable::of(*this).profile().AfraidPartner) setText(signLabel(1), text("PopupMenuSigne"));
     showRules();
 }
 
@@ -305,7 +305,7 @@ void PopupMenu::showSigns() {
     signs_ = std::make_shared<engine::ButtonGroup>();
     for (int n = 1; n <= kSigns; ++n) button(toggle(n)).setGroup(signs_);
     resetGrid();
-    const OpponentProfile& p = GameTable::of(*this).profile;
+    const OpponentProfile& p = GameTable::of(*this).profile();
     switch (inmatch::signChoice(p.PartnerOnlyHand, p.AfraidPartner)) {
         case inmatch::SignChoice::HandOnly:
             for (int n = 2; n <= kSigns; ++n) {

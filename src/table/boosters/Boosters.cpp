@@ -187,7 +187,7 @@ void Boosters::greyFreeze(bool grey) {
 
 std::vector<std::string> Boosters::figureParts(int seat) const {
     std::string side = seat == 1 ? "Gauche" : "Droite";
-    return {"../" + figureNodeName(table_->adversaire, seat), "../Scene/Corps" + side,
+    return {"../" + figureNodeName(table_->pair(), seat), "../Scene/Corps" + side,
             "../Scene/Bras" + side};
 }
 
@@ -215,16 +215,16 @@ engine::Task Boosters::freeze(int seat) {
 void Boosters::frost(int seat) {
     GameTable& t = *table_;
     auto& neige = parts_["Freeze/Neige"];
-    neige.position = t.profile.SnowPosition;
-    neige.scale = t.profile.SnowScale;
-    neige.rotation = t.profile.SnowRotation;
+    neige.position = t.profile().SnowPosition;
+    neige.scale = t.profile().SnowScale;
+    neige.rotation = t.profile().SnowRotation;
     if (seat == 1) {
         parts_["Freeze/Glace1"].position.x = -808;
         parts_["Freeze/Glace2"].position.x = -856;
-        t.Player1State = 0;
+        t.freeze(1);
         parts_["Freeze/Snow"].show();
     } else {
-        t.Player3State = 0;
+        t.freeze(3);
         parts_["Freeze/Snow2"].show();
         parts_["Freeze/Glace1"].position.x = 70;
         parts_["Freeze/Glace2"].position.x = 75;
@@ -240,7 +240,7 @@ void Boosters::frost(int seat) {
 // computer pass takes over from any that was waiting; it restarts the timer when done.
 void Boosters::thaw(int seat) {
     GameTable& t = *table_;
-    (seat == 1 ? t.Player1State : t.Player3State) = 1;
+    t.thaw(seat == 1 ? 1 : 3);
     tint(figureParts(seat), normal);
     for (const char* p :
          {"Freeze/Snow", "Freeze/Snow2", "Freeze/Glace1", "Freeze/Glace2", "Freeze/Neige"})
@@ -297,7 +297,7 @@ void Boosters::jokerDone() {
     parts_["Explosion"].hide();
     leavePick();
     int k = cardSelected;
-    table_->Jeu1->cartes()[static_cast<std::size_t>(k)] = std::string(kJoker);
+    table_->deck().cartes()[static_cast<std::size_t>(k)] = std::string(kJoker);
     auto& marker = parts_[card(k) + "/TouchButton/Select"];
     if (marker.visible()) {
         table_->cancelSelection();

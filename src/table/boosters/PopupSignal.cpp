@@ -72,7 +72,7 @@ void PopupSignal::setText(const std::string& path, const std::string& value) {
 }
 
 void PopupSignal::BuildSignalTab() {
-    SignalTab = GameTable::of(*this).profile.SignalTab;
+    SignalTab = GameTable::of(*this).profile().SignalTab;
 }
 
 void PopupSignal::pop() {

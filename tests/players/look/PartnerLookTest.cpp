@@ -4,6 +4,7 @@
 #include "players/look/FigureBuilder.h"
 #include "players/look/PartnerLook.h"
 #include "support/TableFixture.h"
+#include "support/TableProbe.h"
 #include "table/TableLook.h"
 
 namespace {
@@ -111,7 +112,7 @@ TEST(TableLook, LooksOfTheTablesSeats) {
     EXPECT_TRUE(t.node("Scene/Player51")->visible());
     EXPECT_TRUE(t.node("Scene/Player53")->visible());
     // The controllers make their looks before the table root has read its pair.
-    t.table().adversaire = 0;
+    TableProbe::setPair(t.table(), 0);
     t.node("Scene/Player51")->hide();
     zibs::makeTableLook(t.table(), 1, signs)->applyPose(1);
     EXPECT_TRUE(t.node("Scene/Player51")->visible());

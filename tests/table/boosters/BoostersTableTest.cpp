@@ -43,15 +43,15 @@ TEST(BoostersOnTheTable, FreezeStopsTheSeatFifteenSecondsEvenBehindAPopup) {
         EXPECT_TRUE(f.as<engine::Button>("Boosters/Freeze")->disabled);
         f.run(1);
         EXPECT_FALSE(f.tree.paused);
-        EXPECT_EQ(f.table().playerState(seat), 0);
+        EXPECT_TRUE(f.table().frozen(seat));
         EXPECT_TRUE(f.node("Boosters/Freeze/Neige")->visible());
         if (seat == 3) {
             // The pile sits over the right seat, the mirror image of the left one's.
-            auto p = f.table().profile.SnowPosition;
+            auto p = f.table().profile().SnowPosition;
             double fx = f.node("Boosters/Freeze")->position.x;
             EXPECT_DOUBLE_EQ(f.node("Boosters/Freeze/Neige")->position.x, 1024 - p.x - 2 * fx);
             EXPECT_DOUBLE_EQ(f.node("Boosters/Freeze/Neige")->rotation,
-                             -f.table().profile.SnowRotation);
+                             -f.table().profile().SnowRotation);
             shoot(f, "boosters-freeze-seat3");
         } else {
             shoot(f, "boosters-freeze-seat1");
@@ -61,7 +61,7 @@ TEST(BoostersOnTheTable, FreezeStopsTheSeatFifteenSecondsEvenBehindAPopup) {
         auto& cards = f.jeu().cartes();
         const std::vector<std::string> held(cards.begin() + 4 * seat, cards.begin() + 4 * seat + 4);
         // Holding four of a kind, it would sign in most steps: frozen, it shows nothing.
-        (seat == 1 ? f.table().Player1Zibs : f.table().Player3Zibs) = true;
+        f.table().markFour(seat == 1 ? 1 : 3);
         auto* signs =
             f.as<engine::AnimationPlayer>("Animations/SignesJoueur" + std::to_string(seat));
         ASSERT_NE(signs, nullptr);
@@ -71,12 +71,12 @@ TEST(BoostersOnTheTable, FreezeStopsTheSeatFifteenSecondsEvenBehindAPopup) {
         }
         f.tree.paused = true;
         f.run(7.5);
-        EXPECT_EQ(f.table().playerState(seat), 0);
+        EXPECT_TRUE(f.table().frozen(seat));
         EXPECT_EQ(std::vector<std::string>(cards.begin() + 4 * seat, cards.begin() + 4 * seat + 4),
                   held);
         f.run(0.5);
         f.tree.paused = false;
-        EXPECT_EQ(f.table().playerState(seat), 1);
+        EXPECT_FALSE(f.table().frozen(seat));
         EXPECT_FALSE(f.node("Boosters/Freeze/Neige")->visible());
         EXPECT_FALSE(f.as<engine::Button>("Boosters/Freeze")->disabled);
     }
@@ -169,11 +169,11 @@ TEST(BoostersOnTheTable, JokeringTheSelectedCardClearsTheSelection) {
     f.openAndStart();
     f.run(0.5);
     ASSERT_TRUE(f.tap("Sprite1/TouchButton"));
-    ASSERT_EQ(f.table().comptSelect, 1);
+    ASSERT_TRUE(f.table().selectionOpen());
     f.tap("Boosters/Joker");
     f.tap("Boosters/Card1");
     f.run(1.5);
-    EXPECT_EQ(f.table().comptSelect, 0);
+    EXPECT_FALSE(f.table().selectionOpen());
     EXPECT_FALSE(f.jeu().Select.has_value());
     EXPECT_FALSE(f.node("Sprite1/TouchButton/Select")->visible());
     EXPECT_EQ(f.as<engine::Sprite>("Sprite1")->frame(), zibs::kJokerFrame);
@@ -204,7 +204,7 @@ TEST(BoostersOnTheTable, SignalRevealsTheRealSignAndDimsTheButton) {
     f.run(1.5);
     int sign = f.data().whole("SigneAdverse");
     EXPECT_EQ(f.as<engine::Label>("PopupSignal/Column2/Grid/Label")->text,
-              f.table().profile.SignalTab[static_cast<std::size_t>(sign - 1)]);
+              f.table().profile().SignalTab[static_cast<std::size_t>(sign - 1)]);
     EXPECT_TRUE(f.node("PopupSignal/Column2")->visible());
     shoot(f, "boosters-signal-reveal");
     ASSERT_TRUE(f.tap("PopupSignal/Continuer/Continuer"));
@@ -258,8 +258,8 @@ TEST(BoostersOnTheTable, APickIsOneUseOnTheFirstTarget) {
         EXPECT_EQ(stock(f, "FreezeNumber"), 1);
         EXPECT_EQ(stock(f, "SignalNumber"), 2);
         f.run(1);
-        EXPECT_EQ(f.table().playerState(1), 0);
-        EXPECT_EQ(f.table().playerState(3), 1);
+        EXPECT_TRUE(f.table().frozen(1));
+        EXPECT_FALSE(f.table().frozen(3));
         EXPECT_FALSE(f.tree.paused);
         EXPECT_FALSE(f.node("Boosters/Player1")->visible());
     }

@@ -26,7 +26,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
-#include "table/PopupSigne.h"
+#include "table/popups/PopupSigne.h"
 
 namespace bench {
 

@@ -14,7 +14,7 @@
 #include "services/Services.h"
 #include "support/TableProbe.h"
 #include "support/TableTaps.h"
-#include "table/GameTable.h"
+#include "table/round/GameTable.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "menus/wheel/WheelScripts.h"
 #include "services/App.h"
 #include "services/Services.h"
-#include "table/TableScripts.h"
 #include "table/boosters/BoosterScripts.h"
+#include "table/round/TableScripts.h"
 #include "tutorial/TutorialScripts.h"
 
 namespace zibs {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Require.h"
-#include "table/TopCounters.h"
+#include "table/round/TopCounters.h"
 
 namespace zibs {
 

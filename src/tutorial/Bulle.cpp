@@ -5,7 +5,7 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
-#include "table/Bulle.h"
+#include "table/calls/Bulle.h"
 #include "tutorial/GameTable.h"
 #include "tutorial/PopupTuto.h"
 #include "tutorial/StepRules.h"

@@ -5,7 +5,7 @@
 #include "services/GameDataManager.h"
 #include "services/Progress.h"
 #include "services/Services.h"
-#include "table/Calls.h"
+#include "table/calls/Calls.h"
 #include "tutorial/Bulle.h"
 #include "tutorial/GameTable.h"
 

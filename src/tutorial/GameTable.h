@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/Task.h"
-#include "table/ControlCaptions.h"
-#include "table/RoundTable.h"
+#include "table/round/ControlCaptions.h"
+#include "table/round/RoundTable.h"
 
 namespace engine {
 class AnimationPlayer;

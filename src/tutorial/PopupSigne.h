@@ -3,7 +3,7 @@
 // The tutorial's sign popup: the choice of the side's sign at step 5 and opponent pair
 // 0's signs at step 8, built on the table's sign popup. Its Continue button moves the
 // lesson on and keeps the screen paused. Owned by the tutorial screen's tree.
-#include "table/PopupSigne.h"
+#include "table/popups/PopupSigne.h"
 #include "table/rules/OpponentProfile.h"
 
 namespace zibs::tuto {

@@ -1,7 +1,7 @@
 #include "tutorial/Zibs.h"
 
 #include "engine/AnimationPlayer.h"
-#include "table/Calls.h"
+#include "table/calls/Calls.h"
 #include "tutorial/Bulle.h"
 #include "tutorial/GameTable.h"
 

@@ -7,8 +7,8 @@
 #include "support/MenuFixture.h"
 #include "support/ScriptedAdvert.h"
 #include "support/TableFixture.h"
-#include "table/Popup.h"
-#include "table/ResultButton.h"
+#include "table/popups/Popup.h"
+#include "table/popups/ResultButton.h"
 #include "table/rules/BubbleKind.h"
 
 namespace zibs {

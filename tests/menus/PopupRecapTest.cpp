@@ -20,7 +20,7 @@
 #include "services/Services.h"
 #include "services/Text.h"
 #include "support/TempDataDir.h"
-#include "table/PopupScripts.h"
+#include "table/popups/PopupScripts.h"
 
 namespace zibs {
 namespace {

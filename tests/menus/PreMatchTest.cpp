@@ -8,7 +8,7 @@
 #include "menus/progress/Progression.h"
 #include "services/Audio.h"
 #include "support/PreMatchFixture.h"
-#include "table/GameTable.h"
+#include "table/round/GameTable.h"
 
 namespace zibs {
 namespace {

@@ -14,8 +14,8 @@
 #include "engine/SceneTree.h"
 #include "services/Services.h"
 #include "support/TempDataDir.h"
-#include "table/Etoile.h"
-#include "table/PopupScripts.h"
+#include "table/popups/Etoile.h"
+#include "table/popups/PopupScripts.h"
 
 namespace zibs {
 namespace {

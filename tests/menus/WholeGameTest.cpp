@@ -10,8 +10,8 @@
 #include "engine/Storage.h"
 #include "services/RecordReader.h"
 #include "support/MenuFixture.h"
-#include "table/Bulle.h"
-#include "table/GameTable.h"
+#include "table/calls/Bulle.h"
+#include "table/round/GameTable.h"
 
 namespace zibs {
 namespace {

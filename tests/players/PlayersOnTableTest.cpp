@@ -16,9 +16,9 @@
 #include "services/App.h"
 #include "support/TableFixture.h"
 #include "support/TableProbe.h"
-#include "table/Bulle.h"
-#include "table/MatchPlayerTable.h"
-#include "table/TableLook.h"
+#include "table/calls/Bulle.h"
+#include "table/round/MatchPlayerTable.h"
+#include "table/round/TableLook.h"
 
 using namespace zibs;
 

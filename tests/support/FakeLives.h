@@ -6,7 +6,7 @@
 #include "engine/Advert.h"
 #include "engine/Control.h"
 #include "support/ScriptedAdvert.h"
-#include "table/PopupVieLink.h"
+#include "table/popups/PopupVieLink.h"
 
 // A lives popup as the table sees it: records what the table's popups ask of it. It holds
 // the desktop's absent advert service, or a scripted one that is present.

@@ -23,11 +23,11 @@
 #include "support/CheckedTap.h"
 #include "support/FakeLives.h"
 #include "support/TempDataDir.h"
-#include "table/GameTable.h"
-#include "table/Jeu.h"
-#include "table/Popup.h"
-#include "table/PopupScripts.h"
-#include "table/Zabs.h"
+#include "table/calls/Zabs.h"
+#include "table/popups/Popup.h"
+#include "table/popups/PopupScripts.h"
+#include "table/round/GameTable.h"
+#include "table/round/Jeu.h"
 #include "table/rules/Cards.h"
 
 namespace zibs {

@@ -10,8 +10,8 @@
 #include "services/Services.h"
 #include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
-#include "table/GameTable.h"
-#include "table/Jeu.h"
+#include "table/round/GameTable.h"
+#include "table/round/Jeu.h"
 
 // A real table screen, headless, in virtual time with a fixed seed.
 struct TableFixture {

@@ -2,9 +2,9 @@
 
 // The tests' hook into the table roots' state that no move of the game sets directly: a
 // profile tuned by hand, a pair not read yet, a deck put in without the screen's start-up.
-#include "table/GameTable.h"
-#include "table/Jeu.h"
-#include "table/RoundTable.h"
+#include "table/round/GameTable.h"
+#include "table/round/Jeu.h"
+#include "table/round/RoundTable.h"
 #include "table/rules/OpponentProfile.h"
 
 struct TableProbe {

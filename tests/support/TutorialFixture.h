@@ -11,7 +11,7 @@
 #include "services/Services.h"
 #include "support/CheckedTap.h"
 #include "support/TempDataDir.h"
-#include "table/Jeu.h"
+#include "table/round/Jeu.h"
 #include "tutorial/GameTable.h"
 #include "tutorial/PopupTuto.h"
 

@@ -7,9 +7,9 @@
 #include "players/SignesJoueur2.h"
 #include "support/TableFixture.h"
 #include "support/TableProbe.h"
-#include "table/Bulle.h"
-#include "table/Chrono.h"
-#include "table/StartNext.h"
+#include "table/calls/Bulle.h"
+#include "table/round/Chrono.h"
+#include "table/round/StartNext.h"
 #include "table/rules/OpponentProfile.h"
 
 using namespace zibs;

@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "support/TableFixture.h"
 #include "support/TableTaps.h"
-#include "table/Popup.h"
+#include "table/popups/Popup.h"
 
 using namespace zibs;
 

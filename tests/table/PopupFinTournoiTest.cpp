@@ -1,4 +1,4 @@
-#include "table/PopupFinTournoi.h"
+#include "table/popups/PopupFinTournoi.h"
 
 #include <gtest/gtest.h>
 

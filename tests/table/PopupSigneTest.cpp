@@ -1,5 +1,5 @@
 #include "services/App.h"
-#include "table/PopupSigne.h"
+#include "table/popups/PopupSigne.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "services/Services.h"
 #include "services/Text.h"
 #include "support/TempDataDir.h"
-#include "table/PopupScripts.h"
+#include "table/popups/PopupScripts.h"
 
 namespace zibs {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/App.h"
-#include "table/GameTable.h"
-#include "table/Popup.h"
+#include "table/popups/Popup.h"
+#include "table/round/GameTable.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +30,13 @@
 #include "support/PopupFixture.h"
 #include "support/TableFixture.h"
 #include "support/TempDataDir.h"
-#include "table/Etoile.h"
-#include "table/Jeu.h"
-#include "table/PopupFinTournoi.h"
-#include "table/PopupScripts.h"
-#include "table/PopupSigne.h"
-#include "table/ResultButton.h"
-#include "table/Zabs.h"
+#include "table/calls/Zabs.h"
+#include "table/popups/Etoile.h"
+#include "table/popups/PopupFinTournoi.h"
+#include "table/popups/PopupScripts.h"
+#include "table/popups/PopupSigne.h"
+#include "table/popups/ResultButton.h"
+#include "table/round/Jeu.h"
 #include "table/rules/Cards.h"
 
 namespace zibs {

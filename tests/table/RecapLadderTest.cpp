@@ -1,4 +1,4 @@
-#include "table/RecapLadder.h"
+#include "table/popups/RecapLadder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "support/TableFixture.h"
-#include "table/Bulle.h"
-#include "table/GameTable.h"
-#include "table/TableNodes.h"
+#include "table/calls/Bulle.h"
+#include "table/round/GameTable.h"
+#include "table/round/TableNodes.h"
 
 // The real table moves the statistics when it settles a round, on the track of the
 // difficulty being played.

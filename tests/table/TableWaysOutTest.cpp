@@ -12,8 +12,8 @@
 #include "services/App.h"
 #include "services/Text.h"
 #include "support/TableFixture.h"
-#include "table/Popup.h"
-#include "table/PopupFinTournoi.h"
+#include "table/popups/Popup.h"
+#include "table/popups/PopupFinTournoi.h"
 #include "table/rules/OpponentProfile.h"
 
 using namespace zibs;

@@ -14,8 +14,8 @@
 #include "services/Progress.h"
 #include "services/RulesText.h"
 #include "services/Services.h"
-#include "table/GameTable.h"
-#include "table/Popup.h"
+#include "table/popups/Popup.h"
+#include "table/round/GameTable.h"
 #include "table/rules/OpponentProfile.h"
 
 namespace zibs {

@@ -8,7 +8,7 @@
 #include "engine/Require.h"
 #include "engine/SceneTree.h"
 #include "services/Services.h"
-#include "table/ResultButton.h"
+#include "table/popups/ResultButton.h"
 
 namespace zibs {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Control.h"
-#include "table/PopupVieLink.h"
+#include "table/popups/PopupVieLink.h"
 
 namespace engine {
 class AdvertNode;

@@ -8,7 +8,7 @@
 #include "engine/Control.h"
 #include "engine/Require.h"
 #include "menus/messages/MessageTab.h"
-#include "table/LessonPopup.h"
+#include "table/popups/LessonPopup.h"
 
 namespace zibs {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "table/RecapLadder.h"
+#include "table/popups/RecapLadder.h"
 
 namespace engine {
 class Label;

@@ -9,7 +9,7 @@
 #include "engine/Sprite.h"
 #include "services/Progress.h"
 #include "services/Services.h"
-#include "table/Popup.h"
+#include "table/popups/Popup.h"
 
 namespace zibs {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Control.h"
 #include "menus/recaps/LadderView.h"
-#include "table/RecapPopup.h"
+#include "table/popups/RecapPopup.h"
 
 namespace engine {
 class AnimationPlayer;

@@ -9,10 +9,10 @@
 #include "services/Audio.h"
 #include "services/Progress.h"
 #include "services/Services.h"
-#include "table/Chrono.h"
-#include "table/GameTable.h"
-#include "table/Jeu.h"
 #include "table/boosters/PopupSignal.h"
+#include "table/round/Chrono.h"
+#include "table/round/GameTable.h"
+#include "table/round/Jeu.h"
 #include "table/rules/Cards.h"
 
 namespace zibs {

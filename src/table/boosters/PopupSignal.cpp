@@ -10,8 +10,8 @@
 #include "services/ConfigManager.h"
 #include "services/Progress.h"
 #include "services/Services.h"
-#include "table/GameTable.h"
 #include "table/boosters/Boosters.h"
+#include "table/round/GameTable.h"
 
 namespace zibs {
 

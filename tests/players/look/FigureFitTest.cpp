@@ -3,7 +3,7 @@
 #include "engine/Control.h"
 #include "engine/Sprite.h"
 #include "support/TableFixture.h"
-#include "table/Bulle.h"
+#include "table/calls/Bulle.h"
 
 namespace {
 

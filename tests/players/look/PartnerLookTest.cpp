@@ -5,7 +5,7 @@
 #include "players/look/PartnerLook.h"
 #include "support/TableFixture.h"
 #include "support/TableProbe.h"
-#include "table/TableLook.h"
+#include "table/round/TableLook.h"
 
 namespace {
 

@@ -100,8 +100,11 @@ void TopMenu::openLives() {
 }
 
 void TopMenu::ready() {
-    for (const char* part : {"Etoile", "Etoile/Label", "Etoile2", "Etoile2/Label", "Vie/Label"})
-        parts_.add(*this, part);
+    for (const char* counter : {"Etoile", "Etoile2"}) {
+        parts_.add(*this, counter);
+        parts_.add<engine::Label>(*this, std::string(counter) + "/Label");
+    }
+    parts_.add<engine::Label>(*this, "Vie/Label");
     parts_.as<engine::Label>("Vie/Label").text = kUnlimited;
     engine::require<engine::Button>(*this, "Vie").pressed.connect(lifetime(), [this] {
         openLives();

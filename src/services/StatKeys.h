@@ -20,6 +20,8 @@ inline std::string key(Track track, std::string_view name) {
     return (track == Track::Normal ? "F" : "") + std::string(name);
 }
 
+// Achievements 1 to 28 unlocked, as a list of 28 flags.
+inline constexpr int kAchievements = 28;
 inline constexpr std::string_view Success = "Success";
 inline constexpr std::string_view Partie1 = "Partie1";
 inline constexpr std::string_view Partie2 = "Partie2";
@@ -34,6 +36,7 @@ inline constexpr std::string_view ContreZibs2 = "ContreZibs2";
 inline constexpr std::string_view VictoireDeSuite = "VictoireDeSuite";
 inline constexpr std::string_view SansSigne = "SansSigne";
 inline constexpr std::string_view QueContreZibs = "QueContreZibs";
+// Each step of a challenge won by 3 points or more, as a list of one flag per step.
 inline constexpr std::string_view TournoiKickAss = "TournoiKickAss";
 inline constexpr std::string_view TournoiQuart = "TournoiQuart";
 inline constexpr std::string_view TournoiBestTour = "TournoiBestTour";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "menus/achievements/AchievementRules.h"
 #include "services/Progress.h"
 #include "support/MenuFixture.h"
@@ -76,6 +79,24 @@ TEST(AchievementRules, ARecordWithoutStatisticsMeetsNothing) {
         }
         EXPECT_EQ(achievements::unlockedCount(f.data(), t), 0);
     }
+}
+
+// Damaged counts are read within their range before they are summed: a negative one counts
+// as none, and matches at the integer limit stay there instead of turning negative.
+TEST(AchievementRules, DamagedCountsAreReadWithinTheirRange) {
+    MenuFixture f;
+    GameDataManager& g = f.data();
+    g.data["FPartie1"] = -5;
+    g.data["FPartie2"] = 3;
+    g.data["Partie1"] = INT_MAX;
+    g.data["Partie2"] = 1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(achievements::progress(g, Track::Normal, 2)->value, 3);
+    EXPECT_FALSE(met(g, Track::Normal, 4));
+    EXPECT_EQ(achievements::progress(g, Track::Expert, 3)->value, INT_MAX);
+    EXPECT_TRUE(met(g, Track::Expert, 3));
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("FPartie1 -5 is out of range"), std::string::npos) << out;
 }
 
 TEST(AchievementRules, PopupTextSplitsTheTitleAndWrapsAt28) {

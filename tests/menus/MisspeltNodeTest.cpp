@@ -55,7 +55,44 @@ TEST(MisspeltNode, AScreenWithANodeOfTheWrongKindIsRefusedNamingTheNode) {
         {"Scenes/PreMatch",
          {"Details", "Nom"},
          "Scenes/PreMatch",
-         "/root/Control/Details/Nom is of another kind"},
+         "/root/Control needs Details/Nom, which is of another kind"},
+        // A challenge's trophy, drawn only on the challenge list.
+        {"Scenes/PreMatch",
+         {"ChallengeScreen", "Challenge0", "Control", "Trophée"},
+         "Scenes/PreMatch",
+         "/root/Control needs ChallengeScreen/Challenge0/Control/Trophée, which is of another "
+         "kind"},
+        // The top bar's second counter, written at the table only in the Challenge.
+        {"Common/TopMenu",
+         {"Etoile2", "Label"},
+         "Scenes/GameTable",
+         "/root/SceneRoot/TopMenu needs Etoile2/Label, which is of another kind"},
+        // The advert button's caption, written only once an advert has loaded.
+        {"Common/PopupBoosters",
+         {"SecondPart", "ExtraFreeBonus2", "Pub", "Label"},
+         "Scenes/MainMenu",
+         "/root/SceneRoot/PopupBoosters needs SecondPart/ExtraFreeBonus2/Pub/Label, which is of "
+         "another kind"},
+        // The in-match menu's rules page, written only when its tab is opened.
+        {"Table/PopupMenu",
+         {"ColumnRegle", "Francais", "Texte"},
+         "Scenes/GameTable",
+         "/root/SceneRoot/PopupMenu needs ColumnRegle/Francais/Texte, which is of another kind"},
+        // The sign popup's explanation, written only on its second page.
+        {"Table/PopupSigne",
+         {"Column2", "Explication"},
+         "Scenes/GameTable",
+         "/root/SceneRoot/PopupSigne needs Column2/Explication, which is of another kind"},
+        // The Freeze booster's flakes, thrown only when it is played.
+        {"Table/Boosters",
+         {"Freeze", "GoFreeze1"},
+         "Scenes/GameTable",
+         "/root/SceneRoot/Boosters needs Freeze/GoFreeze1, which is of another kind"},
+        // The signal popup's sign name, written only once the crystal ball is tapped.
+        {"Table/PopupSignal",
+         {"Column2", "Grid", "Label"},
+         "Scenes/GameTable",
+         "/root/SceneRoot/PopupSignal needs Column2/Grid/Label, which is of another kind"},
     };
     const fs::path shipped = appInfo().scenes;
     for (const Case& c : cases) {

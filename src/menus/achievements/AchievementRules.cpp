@@ -1,9 +1,10 @@
 #include "menus/achievements/AchievementRules.h"
 
 #include <algorithm>
+#include <limits>
 
-#include "services/GameDataManager.h"
 #include "services/StatKeys.h"
+#include "services/StatRecord.h"
 
 namespace zibs::achievements {
 
@@ -14,54 +15,53 @@ struct Counted {
     int target;
 };
 
-int stat(const GameDataManager& g, Track t, std::string_view name) {
-    return g.whole(key(t, name));
-}
-
-int games(const GameDataManager& g, Track t) {
-    return stat(g, t, stats::Partie1) + stat(g, t, stats::Partie2);
+// Each count is at most the integer limit: their sum is taken wide so that it cannot
+// overflow, and shown at the limit beyond it.
+int games(const StatReader& s) {
+    long long sum = static_cast<long long>(s.count(stats::Partie1)) + s.count(stats::Partie2);
+    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
 }
 
 // The streaks are read at their best, so that a streak broken before the screen was
 // opened still counts.
-int streak(const GameDataManager& g, Track t) {
-    return std::max(stat(g, t, stats::VictoireDeSuite), stat(g, t, stats::VictoireDeSuiteBest));
+int streak(const StatReader& s) {
+    return std::max(s.count(stats::VictoireDeSuite), s.count(stats::VictoireDeSuiteBest));
 }
 
-int quarters(const GameDataManager& g, Track t) {
-    return std::max(stat(g, t, stats::TournoiQuart), stat(g, t, stats::TournoiQuartBest));
+int quarters(const StatReader& s) {
+    return std::max(s.count(stats::TournoiQuart), s.count(stats::TournoiQuartBest));
 }
 
 // The achievements that count toward a target, with the value they count.
-std::optional<Progress> counted(const GameDataManager& g, Track t, int n) {
+std::optional<Progress> counted(const StatReader& s, int n) {
     auto of = [](int value, int target) { return Progress{value, target}; };
     switch (n) {
         case 1:
-            return of(games(g, t), 1);
+            return of(games(s), 1);
         case 2:
-            return of(games(g, t), 10);
+            return of(games(s), 10);
         case 3:
-            return of(games(g, t), 100);
+            return of(games(s), 100);
         case 4:
-            return of(stat(g, t, stats::Partie1), 1);
+            return of(s.count(stats::Partie1), 1);
         case 5:
-            return of(stat(g, t, stats::Partie1), 10);
+            return of(s.count(stats::Partie1), 10);
         case 6:
-            return of(stat(g, t, stats::Partie1), 50);
+            return of(s.count(stats::Partie1), 50);
         case 7:
-            return of(stat(g, t, stats::Partie1), 100);
+            return of(s.count(stats::Partie1), 100);
         case 8:
-            return of(stat(g, t, stats::Zibs1), 100);
+            return of(s.count(stats::Zibs1), 100);
         case 9:
-            return of(stat(g, t, stats::DoubleZibs1), 100);
+            return of(s.count(stats::DoubleZibs1), 100);
         case 10:
-            return of(stat(g, t, stats::ContreZibs1), 100);
+            return of(s.count(stats::ContreZibs1), 100);
         case 11:
-            return of(streak(g, t), 5);
+            return of(streak(s), 5);
         case 12:
-            return of(streak(g, t), 10);
+            return of(streak(s), 10);
         case 22:
-            return of(quarters(g, t), 3);
+            return of(quarters(s), 3);
         default:
             return std::nullopt;
     }
@@ -80,17 +80,14 @@ bool exists(int n) {
     return n >= 1 && n <= kFlagCount && n != 15;
 }
 
-std::string flagsKey(Track track) {
-    return key(track, stats::Success);
-}
-
 bool met(const GameDataManager& g, Track t, int n) {
-    if (auto c = counted(g, t, n)) return c->value >= c->target;
-    if (n == 13) return g.truth(key(t, stats::SansSigne));
-    if (n == 14) return g.truth(key(t, stats::QueContreZibs));
-    if (n >= 16 && n <= 21) return g.listWhole(key(t, stats::TournoiKickAss), n - 16) == 1;
-    int bestTour = stat(g, t, stats::TournoiBestTour);
-    int bestScore = stat(g, t, stats::TournoiBestScore);
+    const StatReader s(g, t);
+    if (auto c = counted(s, n)) return c->value >= c->target;
+    if (n == 13) return s.flag(stats::SansSigne);
+    if (n == 14) return s.flag(stats::QueContreZibs);
+    if (n >= 16 && n <= 21) return s.wideWin(n - 15);
+    int bestTour = s.count(stats::TournoiBestTour);
+    int bestScore = s.count(stats::TournoiBestScore);
     switch (n) {
         case 23:
             return bestTour >= 5;
@@ -110,11 +107,11 @@ bool met(const GameDataManager& g, Track t, int n) {
 }
 
 std::optional<Progress> progress(const GameDataManager& g, Track t, int n) {
-    return counted(g, t, n);
+    return counted(StatReader(g, t), n);
 }
 
 bool unlocked(const GameDataManager& g, Track t, int n) {
-    return g.listWhole(flagsKey(t), n - 1) == 1;
+    return StatReader(g, t).unlocked(n);
 }
 
 int unlockedCount(const GameDataManager& g, Track t) {

@@ -16,15 +16,13 @@ class GameDataManager;
 
 namespace achievements {
 
-inline constexpr int kFlagCount = 28;
+inline constexpr int kFlagCount = stats::kAchievements;
 // Numbered 1 to 14 and 16 to 28: there is no achievement 15.
 std::vector<int> numbers();
 bool exists(int n);
 
 // The key of a statistic on a track: Normal's carries the prefix "F".
 using stats::key;
-// "FSuccess" or "Success".
-std::string flagsKey(Track track);
 
 struct Progress {
     int value = 0;

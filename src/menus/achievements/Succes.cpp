@@ -12,6 +12,7 @@
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
 #include "services/Services.h"
+#include "services/StatRecord.h"
 
 namespace zibs {
 
@@ -63,16 +64,15 @@ void Succes::ready() {
 void Succes::checkAchievements() {
     GameDataManager& g = gameData(*this);
     for (Track t : {Track::Normal, Track::Expert}) {
-        std::string key = achievements::flagsKey(t);
-        GameDataManager::Record flags = GameDataManager::Record::array();
-        for (int i = 0; i < achievements::kFlagCount; ++i)
-            flags.push_back(g.listWhole(key, i) == 1 ? 1 : 0);
+        StatRecord record(g, t);
+        auto flags = record.unlockedFlags();
         for (int n : achievements::numbers()) {
-            if (flags[n - 1] == 1 || !achievements::met(g, t, n)) continue;
-            flags[n - 1] = 1;
+            auto& flag = flags[static_cast<std::size_t>(n - 1)];
+            if (flag || !achievements::met(g, t, n)) continue;
+            flag = true;
             grid_->queue.emplace_back(t, n);
         }
-        g.data[key] = flags;
+        record.setUnlockedFlags(flags);
     }
     if (!grid_->queue.empty()) grid_->delock();
     g.saveData();
@@ -112,7 +112,7 @@ void Succes::connectLeaderboard() {
     board_->signedIn.connect(lifetime(), [this] {
         const Track t = boardId_ == kLeaderBordIdNormal ? Track::Normal : Track::Expert;
         board_->submitScore(boardId_,
-                            gameData(*this).whole(achievements::key(t, "TournoiBestScore")));
+                            StatReader(gameData(*this), t).count(stats::TournoiBestScore));
     });
     board_->signInFailed.connect(lifetime(), [this] { waitForLeaderboard(false); });
     auto show = [this] {
@@ -157,7 +157,7 @@ void Succes::drawAccount(bool expert) {
     const GameDataManager& g = gameData(*this);
     Track t = expert ? Track::Expert : Track::Normal;
     engine::require<engine::Label>(*this, "Compte/Star").text =
-        std::to_string(g.whole(achievements::key(t, "TournoiBestScore")));
+        std::to_string(StatReader(g, t).count(stats::TournoiBestScore));
     engine::require<engine::Label>(*this, "Compte/Succes1").text =
         std::to_string(achievements::unlockedCount(g, t));
     engine::require<engine::Node>(*this, "Compte/Coffre").setVisible(!expert);

@@ -15,8 +15,8 @@ void Choosers::PrintAventure() {
     Progress p = s_.progress();
     int page = s_.PageAventure;
     int levelMax = p.adventureLevelMax();
-    s_.findAs<AnimationsPreMatch>("Animations")
-        ->MoveLevelNow(levelMax, page == levelMax / pg::kLevelsPerWorld);
+    s_.part<AnimationsPreMatch>("Animations")
+        .MoveLevelNow(levelMax, page == levelMax / pg::kLevelsPerWorld);
     s_.DefineFond(page);
     s_.label("Header/HeaderLabel").text = s_.text("ModeName" + std::to_string(page));
     s_.node("Fleche").setVisible(page != -1);
@@ -94,7 +94,7 @@ void Choosers::AventureLevelDetails() {
         for (int k = 1; k <= 5; ++k) s_.node("EtoilesAventure/Etoile" + std::to_string(k)).hide();
     }
     s_.node("AventureScreen").hide();
-    s_.findAs<AnimationsPreMatch>("Animations")->MoveLevelNow(levelMax, false);
+    s_.part<AnimationsPreMatch>("Animations").MoveLevelNow(levelMax, false);
     s_.DefineFond(page);
     int pair = p.levelPair(level);
     portrait(pair, false);

@@ -41,7 +41,7 @@ void Choosers::_on_Button_pressed(int slot) {
     int c = 3 * s_.PageChallenge + slot;
     Progress p = s_.progress();
     if (!pg::challengeUnlocked(c, p.adventureLevelMax())) {
-        s_.findAs<Popup2Tuto>("PopupChallenge")->pop(c);
+        s_.part<Popup2Tuto>("PopupChallenge").pop(c);
         return;
     }
     p.setCurrentChallenge(c);

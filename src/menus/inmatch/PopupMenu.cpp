@@ -83,54 +83,62 @@ engine::Button& PopupMenu::button(const std::string& path) {
     return parts_.as<engine::Button>(path);
 }
 
+// Each part is found with the kind the menu takes it as, so that a node of another kind
+// refuses the table while it opens rather than when its page is shown.
 void PopupMenu::findParts() {
-    std::vector<std::string> paths{"Header/Label",
-                                   "Signes",
-                                   "Opacity",
-                                   "Popup",
-                                   "Popup/Panel/Label",
-                                   "Popup/Panel/Non",
-                                   "Popup/Panel/Non/Label2",
-                                   "Popup/Panel/Oui",
-                                   "Popup/Panel/Oui/Label2",
-                                   "Popup2",
-                                   "Popup2/Panel/Label",
-                                   "Popup2/Panel/Close",
-                                   "ColumnScore/Score/Tetes/ScoreNous",
+    std::vector<std::string> labels{"Header/Label",
+                                    "Popup/Panel/Label",
+                                    "Popup/Panel/Non/Label2",
+                                    "Popup/Panel/Oui/Label2",
+                                    "Popup2/Panel/Label",
+                                    "ColumnScore/Label",
+                                    "ColumnScore/Label2",
+                                    "ColumnScore/Mode/Label",
+                                    "ColumnParametre/Langue/Langue",
+                                    "ColumnParametre/Musique/Musique",
+                                    "ColumnParametre/Effets sonores/Effets sonores"};
+    std::vector<std::string> buttons{"Popup/Panel/Non", "Popup/Panel/Oui", "Popup2/Panel/Close",
+                                     "ColumnScore/Mode"};
+    std::vector<std::string> faces{"ColumnScore/Score/Tetes/ScoreNous",
                                    "ColumnScore/Score/Tetes/ScoreEux",
-                                   "ColumnScore/Score/Tetes/Nous",
-                                   "ColumnScore/Label",
-                                   "ColumnScore/Label2",
-                                   "ColumnScore/Mode",
-                                   "ColumnScore/Mode/Label",
+                                   "ColumnScore/Score/Tetes/Nous"};
+    std::vector<std::string> nodes{"Opacity",
+                                   "Popup",
+                                   "Popup2",
                                    "ColumnSigne/Grid",
-                                   "ColumnParametre/Langue/Langue",
-                                   "ColumnParametre/Musique/Musique",
-                                   "ColumnParametre/Musique/MusiqueSlider",
-                                   "ColumnParametre/Effets sonores/Effets sonores",
-                                   "ColumnParametre/Effets sonores/SonSlider",
-                                   "../Animations/MovingButtons",
-                                   "../Animations/PushButtons",
+                                   kLanguageToggles,
                                    "../TopMenu",
-                                   "../Popup"};
+                                   "../Animations/PushButtons"};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
-        paths.push_back(tab(i));
-        paths.push_back(tabCaption(i));
+        buttons.push_back(tab(i));
+        labels.push_back(tabCaption(i));
     }
-    for (const char* p : kPages) paths.emplace_back(p);
-    for (int n = 1; n <= kSigns; ++n)
-        for (const std::string& p :
-             {toggle(n), toggle(n) + "/Select", toggle(n) + "/Figure", signLabel(n)})
-            paths.push_back(p);
-    for (int p = 0; p < kPairCount; ++p) paths.push_back(face(p));
-    paths.emplace_back(kLanguageToggles);
+    for (const char* p : kPages) nodes.emplace_back(p);
+    for (int n = 1; n <= kSigns; ++n) {
+        buttons.push_back(toggle(n));
+        labels.push_back(signLabel(n));
+        nodes.push_back(toggle(n) + "/Select");
+        nodes.push_back(toggle(n) + "/Figure");
+    }
+    for (int p = 0; p < kPairCount; ++p) faces.push_back(face(p));
     for (Language l : kChoosableLanguages) {
-        paths.push_back(language(l));
-        paths.push_back(rulesBlock(l));
-        for (const char* part : {"/Texte", "/Precedent", "/Suivant", "/Page"})
-            paths.push_back(rulesBlock(l) + part);
+        nodes.push_back(language(l));
+        nodes.push_back(rulesBlock(l));
+        labels.push_back(rulesBlock(l) + "/Texte");
+        labels.push_back(rulesBlock(l) + "/Page");
+        buttons.push_back(rulesBlock(l) + "/Precedent");
+        buttons.push_back(rulesBlock(l) + "/Suivant");
     }
-    for (const std::string& p : paths) parts_.add(*this, p);
+    for (const std::string& p : labels) parts_.add<engine::Label>(*this, p);
+    for (const std::string& p : buttons) parts_.add<engine::Button>(*this, p);
+    for (const std::string& p : faces) parts_.add<engine::Sprite>(*this, p);
+    for (const std::string& p : nodes) parts_.add(*this, p);
+    for (const char* p :
+         {"ColumnParametre/Musique/MusiqueSlider", "ColumnParametre/Effets sonores/SonSlider"})
+        parts_.add<engine::Slider>(*this, p);
+    for (const char* p : {"Signes", "../Animations/MovingButtons"})
+        parts_.add<engine::AnimationPlayer>(*this, p);
+    parts_.add<zibs::Popup>(*this, "../Popup");
 }
 
 void PopupMenu::ready() {

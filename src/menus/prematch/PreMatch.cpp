@@ -6,6 +6,8 @@
 #include "engine/SceneTree.h"
 #include "engine/Sprite.h"
 #include "menus/TopMenu.h"
+#include "menus/choosers/AnimationsPreMatch.h"
+#include "menus/choosers/Popup2Tuto.h"
 #include "menus/prematch/PopupMode.h"
 #include "menus/progress/Progression.h"
 #include "services/ConfigManager.h"
@@ -18,36 +20,25 @@ namespace pg = progression;
 
 namespace {
 
-constexpr const char* kParts[] = {"Fond",
-                                  "Opacity",
-                                  "Header/HeaderLabel",
-                                  "Button/MenuButton",
-                                  "Button/MenuButton/Label",
-                                  "Button/BackButton",
-                                  "Button/BackButton/Label",
-                                  "Button/AbandonnerButton",
-                                  "Button/AbandonnerButton/Label",
-                                  "Fleche",
-                                  "Fleche2",
-                                  "Mode",
-                                  "Mode/Label",
-                                  "Details",
-                                  "Details/Personnage",
-                                  "Details/Inconnu",
-                                  "Details/Nom",
-                                  "Details/Description",
-                                  "Details/Defeat",
-                                  "EtoilesAventure",
-                                  "AventureScreen",
-                                  "ChallengeScreen",
-                                  "PopupRecap",
-                                  "Popup",
-                                  "PopupChallenge",
-                                  "PopupMode",
-                                  "TopMenu",
-                                  "SlowMove",
-                                  "GameInProgress",
-                                  "Animations"};
+// The screen's own parts by the kind it takes them as, so that a node of another kind
+// refuses the screen while it opens.
+constexpr const char* kLabels[] = {"Header/HeaderLabel",
+                                   "Button/MenuButton/Label",
+                                   "Button/BackButton/Label",
+                                   "Button/AbandonnerButton/Label",
+                                   "Mode/Label",
+                                   "Details/Nom",
+                                   "Details/Description"};
+constexpr const char* kButtons[] = {"Button/MenuButton",
+                                    "Button/BackButton",
+                                    "Button/AbandonnerButton",
+                                    "Fleche",
+                                    "Fleche2",
+                                    "Mode"};
+constexpr const char* kSprites[] = {"Fond", "Details/Personnage"};
+constexpr const char* kNodes[] = {"Opacity",         "Details",         "Details/Inconnu",
+                                  "Details/Defeat",  "EtoilesAventure", "AventureScreen",
+                                  "ChallengeScreen", "PopupRecap",      "Popup"};
 
 // Where each room sits behind the pre-match screen, as at the table.
 struct Backdrop {
@@ -102,21 +93,34 @@ void PreMatch::save() {
 }
 
 void PreMatch::findParts() {
-    for (const char* p : kParts) parts_.add(*this, p);
+    for (const char* p : kLabels) parts_.add<engine::Label>(*this, p);
+    for (const char* p : kButtons) parts_.add<engine::Button>(*this, p);
+    for (const char* p : kSprites) parts_.add<engine::Sprite>(*this, p);
+    for (const char* p : kNodes) parts_.add(*this, p);
+    for (const char* p : {"SlowMove", "GameInProgress"})
+        parts_.add<engine::AnimationPlayer>(*this, p);
+    parts_.add<PopupMode>(*this, "PopupMode");
+    parts_.add<Popup2Tuto>(*this, "PopupChallenge");
+    parts_.add<TopMenu>(*this, "TopMenu");
+    parts_.add<AnimationsPreMatch>(*this, "Animations");
     for (int i = 0; i < 10; ++i) {
         std::string tile = "AventureScreen/Control" + std::to_string(i);
-        for (const char* part : {"", "/Case", "/Case/Button", "/Persos", "/Lock", "/Head/Label"})
-            parts_.add(*this, tile + part);
+        for (const char* part : {"", "/Case", "/Lock"}) parts_.add(*this, tile + part);
+        parts_.add<engine::Button>(*this, tile + "/Case/Button");
+        parts_.add<engine::Sprite>(*this, tile + "/Persos");
+        parts_.add<engine::Label>(*this, tile + "/Head/Label");
         for (int k = 1; k <= 5; ++k) parts_.add(*this, tile + "/Etoile" + std::to_string(k));
     }
     for (int k = 1; k <= 5; ++k) parts_.add(*this, "EtoilesAventure/Etoile" + std::to_string(k));
     for (int j = 0; j < 3; ++j) {
         std::string slot = "ChallengeScreen/Challenge" + std::to_string(j);
-        for (const char* part :
-             {"", "/Button", "/Control/Star/Label", "/Mode/Label", "/Control/Trophée"})
-            parts_.add(*this, slot + part);
+        parts_.add(*this, slot);
+        parts_.add<engine::Button>(*this, slot + "/Button");
+        for (const char* part : {"/Control/Star/Label", "/Mode/Label"})
+            parts_.add<engine::Label>(*this, slot + part);
+        parts_.add<engine::Sprite>(*this, slot + "/Control/Trophée");
         for (int i = 0; i < 6; ++i)
-            parts_.add(*this, slot + "/Control/Personnage" + std::to_string(i));
+            parts_.add<engine::Sprite>(*this, slot + "/Control/Personnage" + std::to_string(i));
     }
 }
 

@@ -54,6 +54,10 @@ class PreMatch : public engine::Control {
     engine::Sprite& sprite(const std::string& path) const;
     engine::Button& button(const std::string& path) const;
     TopMenu& topMenu() const;
+    template <class T>
+    T& part(const std::string& path) const {
+        return parts_.as<T>(path);
+    }
     Choosers& choosers() { return choosers_; }
 
     // The variant's room behind the screen; -2 is the challenge list's backdrop.

@@ -132,7 +132,8 @@ void PreMatch::placeChallengeCounters() {
     constexpr double kGap = 12;
     auto& points = engine::require<engine::Control>(topMenu(), "Etoile2");
     points.position.x -= 140;
-    topMenu().find("Etoile")->position.x = points.position.x + points.size.x + kGap;
+    engine::require<engine::Node>(topMenu(), "Etoile").position.x =
+        points.position.x + points.size.x + kGap;
 }
 
 void PreMatch::enterTraining() {

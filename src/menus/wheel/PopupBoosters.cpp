@@ -18,15 +18,21 @@ constexpr const char* kOff = "821d1d";
 
 }  // namespace
 
+// Each part with the kind the popup takes it as: a node of another kind refuses the screen
+// while it opens, not on the tap that would use it.
 void PopupBoosters::findParts() {
     for (const char* p :
-         {"Header/HeaderLabel", "Retour/Label", "SecondPart/FreeBonus",
-          "SecondPart/FreeBonus/Bouton", "SecondPart/FreeBonus/Label",
-          "SecondPart/ExtraFreeBonus2/Label", "SecondPart/ExtraFreeBonus2/Pub",
-          "SecondPart/ExtraFreeBonus2/Pub/Bouton", "SecondPart/ExtraFreeBonus2/Pub/Label",
-          "SecondPart/ExtraFreeBonus2/Pub/Loading", "Retour", "Roue", "Animations/Moves",
-          "Animations/RoueFortune", "Animations/LoadingPub", "../TopMenu"})
+         {"Header/HeaderLabel", "Retour/Label", "SecondPart/FreeBonus/Label",
+          "SecondPart/ExtraFreeBonus2/Label", "SecondPart/ExtraFreeBonus2/Pub/Label"})
+        parts_.add<engine::Label>(*this, p);
+    for (const char* p : {"Retour", "SecondPart/FreeBonus", "SecondPart/ExtraFreeBonus2/Pub"})
+        parts_.add<engine::Button>(*this, p);
+    for (const char* p : {"Animations/Moves", "Animations/RoueFortune", "Animations/LoadingPub"})
+        parts_.add<engine::AnimationPlayer>(*this, p);
+    for (const char* p : {"SecondPart/FreeBonus/Bouton", "SecondPart/ExtraFreeBonus2/Pub/Bouton",
+                          "SecondPart/ExtraFreeBonus2/Pub/Loading", "Roue"})
         parts_.add(*this, p);
+    parts_.add<TopMenu>(*this, "../TopMenu");
 }
 
 void PopupBoosters::ready() {

@@ -39,38 +39,34 @@ const std::vector<std::string> kJokerDarkened{"../Scene", "../Sprite16", "../Spr
 
 }  // namespace
 
+// Each part with the kind the boosters take it as, so that a node of another kind refuses
+// the table while it opens rather than on the booster's tap.
 void Boosters::findParts() {
-    std::vector<std::string> paths{"Freeze",
-                                   "Signal",
-                                   "Joker",
-                                   "Freeze/Label",
-                                   "Signal/Label",
-                                   "Joker/Label",
-                                   "Freeze/Jauge",
-                                   "Freeze/Icone",
-                                   "SelectLabel",
-                                   "Player1",
-                                   "Player3",
-                                   "Explosion",
-                                   "Freeze/GoFreeze1",
-                                   "Freeze/GoFreeze2",
-                                   "Freeze/Snow",
-                                   "Freeze/Snow2",
-                                   "Freeze/Glace1",
-                                   "Freeze/Glace2",
-                                   "Freeze/Neige",
-                                   "../Animations/BoosterSelect",
-                                   "../Animations/JokerExplosion",
-                                   "../PopupSignal",
-                                   "../TopMenu"};
-    for (int k = 0; k < 4; ++k) {
-        paths.push_back("Card" + std::to_string(k));
-        paths.push_back(card(k));
-        paths.push_back(card(k) + "/TouchButton");
-        paths.push_back(card(k) + "/TouchButton/Select");
+    std::vector<std::string> buttons{"Player1", "Player3"};
+    std::vector<std::string> labels{"SelectLabel"};
+    for (Booster b : kBoosters) {
+        buttons.emplace_back(boosterName(b));
+        labels.push_back(std::string(boosterName(b)) + "/Label");
     }
-    paths.push_back("../Scene");
-    for (const std::string& p : paths) parts_.add(*this, p);
+    std::vector<std::string> sprites{"Explosion"};
+    std::vector<std::string> nodes{"Freeze/Jauge", "Freeze/Icone",  "Freeze/Snow",
+                                   "Freeze/Snow2", "Freeze/Glace1", "Freeze/Glace2",
+                                   "Freeze/Neige", "../TopMenu",    "../Scene"};
+    for (int k = 0; k < 4; ++k) {
+        buttons.push_back("Card" + std::to_string(k));
+        buttons.push_back(card(k) + "/TouchButton");
+        sprites.push_back(card(k));
+        nodes.push_back(card(k) + "/TouchButton/Select");
+    }
+    for (const std::string& p : buttons) parts_.add<engine::Button>(*this, p);
+    for (const std::string& p : labels) parts_.add<engine::Label>(*this, p);
+    for (const std::string& p : sprites) parts_.add<engine::Sprite>(*this, p);
+    for (const std::string& p : nodes) parts_.add(*this, p);
+    for (const char* p : {"Freeze/GoFreeze1", "Freeze/GoFreeze2"})
+        parts_.add<engine::Particles>(*this, p);
+    for (const char* p : {"../Animations/BoosterSelect", "../Animations/JokerExplosion"})
+        parts_.add<engine::AnimationPlayer>(*this, p);
+    parts_.add<PopupSignal>(*this, "../PopupSignal");
 }
 
 void Boosters::ready() {

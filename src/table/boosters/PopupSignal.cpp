@@ -28,21 +28,20 @@ std::string signPlayer(int n) {
 
 }  // namespace
 
+// Each part with the kind the popup takes it as, so that a node of another kind refuses the
+// table while it opens rather than when the signal is shown.
 void PopupSignal::findParts() {
-    std::vector<std::string> paths{"Header2/Label",
-                                   "Boule",
-                                   "Explosion",
-                                   "Continuer",
-                                   "Continuer/Continuer/Label",
-                                   "Column2",
-                                   "Column2/Grid/Label",
-                                   "Animations/BouleCristal",
-                                   "Animations/Explosion",
-                                   "../Animations/MovingButtons",
-                                   "../Boosters"};
-    for (int n = 1; n <= kSigns; ++n) paths.push_back(signPlayer(n));
-    for (int p = 0; p < kPairCount; ++p) paths.push_back(figure(p));
-    for (const std::string& p : paths) parts_.add(*this, p);
+    for (const char* p : {"Header2/Label", "Continuer/Continuer/Label", "Column2/Grid/Label"})
+        parts_.add<engine::Label>(*this, p);
+    std::vector<std::string> players{"Animations/BouleCristal", "Animations/Explosion",
+                                     "../Animations/MovingButtons"};
+    for (int n = 1; n <= kSigns; ++n) players.push_back(signPlayer(n));
+    for (const std::string& p : players) parts_.add<engine::AnimationPlayer>(*this, p);
+    std::vector<std::string> nodes{"Explosion", "Continuer", "Column2"};
+    for (int p = 0; p < kPairCount; ++p) nodes.push_back(figure(p));
+    for (const std::string& p : nodes) parts_.add(*this, p);
+    parts_.add<engine::Button>(*this, "Boule");
+    parts_.add<Boosters>(*this, "../Boosters");
 }
 
 void PopupSignal::ready() {

@@ -43,20 +43,27 @@ std::string figure(int pair) {
 
 }  // namespace
 
+// Each part with the kind the popup takes it as, so that a node of another kind refuses the
+// table while it opens rather than when the sign is chosen.
 void PopupSigne::findParts() {
-    std::vector<std::string> paths{"Fleche1",           "Fleche2",
-                                   "Continuer",         "Continuer/Continuer/Label",
-                                   "Header2/Label",     "Column",
-                                   "Column2",           "Column2/Explication",
-                                   "Animations/Signes", "../Animations/MovingButtons"};
+    std::vector<std::string> labels{"Continuer/Continuer/Label", "Header2/Label",
+                                    "Column2/Explication"};
+    std::vector<std::string> buttons{"Fleche1", "Fleche2"};
+    std::vector<std::string> players{"Animations/Signes", "../Animations/MovingButtons"};
+    std::vector<std::string> nodes{"Continuer", "Column", "Column2"};
     for (int n = 1; n <= kSigns; ++n) {
-        for (const std::string& p :
-             {candidateLabel(n), sideLabel(n), toggle(n), toggle(n) + "/Select", candidate(n)})
-            paths.push_back(p);
-        paths.push_back(toggle(n) + "/Figure");
+        labels.push_back(candidateLabel(n));
+        labels.push_back(sideLabel(n));
+        buttons.push_back(toggle(n));
+        players.push_back(candidate(n));
+        nodes.push_back(toggle(n) + "/Select");
+        nodes.push_back(toggle(n) + "/Figure");
     }
-    for (int p = 0; p < kPairCount; ++p) paths.push_back(figure(p));
-    for (const std::string& p : paths) parts_.add(*this, p);
+    for (int p = 0; p < kPairCount; ++p) nodes.push_back(figure(p));
+    for (const std::string& p : labels) parts_.add<engine::Label>(*this, p);
+    for (const std::string& p : buttons) parts_.add<engine::Button>(*this, p);
+    for (const std::string& p : players) parts_.add<engine::AnimationPlayer>(*this, p);
+    for (const std::string& p : nodes) parts_.add(*this, p);
 }
 
 int PopupSigne::entryPair() {

@@ -5,6 +5,7 @@
 // changed are drawn again; what is off the window or wholly under something opaque is
 // not drawn at all. Owned by a window or canvas.
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ class FramePainter {
     std::vector<ScreenRect> drawn_;
     bool whole_ = true;
     long frames_ = 0;
+    // Numbers the passes that mark nodes. It starts at the clock's nanoseconds: a painter
+    // made later at the same address never meets a mark an earlier one left.
+    long passes_ = static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count());
 };
 
 }  // namespace engine

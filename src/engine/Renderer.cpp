@@ -327,13 +327,6 @@ void Renderer::clear(Color c) {
 
 namespace {
 
-struct DrawItem {
-    Node* node;
-    Transform t;
-    int z;
-    long order;
-};
-
 void collect(Node& n, const Transform& parent, int z, long& order, std::vector<DrawItem>& out) {
     if (!n.visible() || n.isQueuedForDeletion()) return;
     Transform t = parent.then(n);
@@ -347,11 +340,15 @@ void collect(Node& n, const Transform& parent, int z, long& order, std::vector<D
 void Renderer::record(Node& root, DrawList& out) {
     // Text pushed out of the cache before this list was recorded is no longer used.
     retireTexts();
-    std::vector<DrawItem> items;
+    // Kept from frame to frame, so that a frame allocates nothing here.
+    std::vector<DrawItem>& items = items_;
+    items.clear();
     long order = 0;
     collect(root, Transform{}, 0, order, items);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    // By depth, then in tree order: what a stable sort by depth gives, without its buffer.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.z != b.z ? a.z < b.z : a.order < b.order;
+    });
     out.clear();
     recording_ = &out;
     for (auto& it : items) {

@@ -92,8 +92,14 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
     // Index loop: children may be added while we walk; removals wait for the frame end.
     for (std::size_t i = 0; i < n.children().size(); ++i) {
         if (!*alive) return;
-        walk(*n.children()[i], dt, inPause);
+        // A subtree where every node does nothing in its hooks is not walked again.
+        if (n.children()[i]->busyBelow_) walk(*n.children()[i], dt, inPause);
     }
+    if (!*alive) return;
+    // Read after the walk: a child added anywhere below meanwhile marked its way up.
+    bool busy = !n.idle();
+    for (const auto& c : n.children()) busy = busy || c->busyBelow_;
+    n.busyBelow_ = busy;
 }
 
 void SceneTree::advance(double dt) {
@@ -120,6 +126,7 @@ double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
     if (!paused || inPause) soonest = n.wakeIn();
     for (auto& c : n.children()) {
         if (soonest <= 0) break;
+        if (!c->mayHaveWork()) continue;
         soonest = std::min(soonest, soonestWake(*c, paused, inPause));
     }
     return soonest;

@@ -121,15 +121,50 @@ double AnimationPlayer::wakeIn() const {
     double next = forwards ? it->second.length : 0;
     for (const Track& t : it->second.tracks) {
         if (t.keys.empty()) continue;
-        // A gliding value shows every frame, unless nothing it moves is on the screen.
-        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
-            if (shows(t)) return 0;
-            continue;
-        }
         double k = t.nextKey(pos_, forwards);
+        // A gliding value shows every frame, unless nothing it moves is on the screen, or
+        // what it moves stays on its whole pixels until some time before the next key.
+        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
+            if (!shows(t)) continue;
+            double land = untilLanding(t, forwards);
+            if (land <= 0) return 0;
+            // Woken a little after the landing: the loop may wake a millisecond early, and
+            // a wake just before it would show the landing one frame late.
+            if (land < Node::kNever) land += kLandingLate * std::abs(rate);
+            k = forwards ? std::min(k, pos_ + land) : std::max(k, pos_ - land);
+        }
         next = forwards ? std::min(next, k) : std::max(next, k);
     }
     return std::max(0.0, (next - pos_) / rate);
+}
+
+double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
+    const bool both = t.property == "position";
+    if (!both && t.property != "position:x" && t.property != "position:y") return 0;
+    // The keys on either side of now, in the direction of play.
+    int i = forwards ? t.keyAt(pos_) : t.keyAt(pos_ - 2e-9);
+    if (i < 0 || i + 1 >= static_cast<int>(t.keys.size())) return Node::kNever;
+    const Key& a = t.keys[static_cast<std::size_t>(i)];
+    const Key& b = t.keys[static_cast<std::size_t>(i) + 1];
+    const double span = b.time - a.time;
+    if (span <= 0 || a.value.index() != b.value.index()) return 0;
+    Vec2 step;
+    if (both) {
+        const Vec2* from = std::get_if<Vec2>(&a.value);
+        if (!from) return 0;
+        step = std::get<Vec2>(b.value) - *from;
+    } else {
+        const double* from = std::get_if<double>(&a.value);
+        if (!from) return 0;
+        const double d = std::get<double>(b.value) - *from;
+        step = t.property == "position:x" ? Vec2{d, 0} : Vec2{0, d};
+    }
+    const Node* n = target(t);
+    if (!n || !tree()) return 0;
+    // The move as the screen sees it: turned and scaled by the node's parent.
+    Transform p = n->parent() ? n->parent()->globalTransform() : Transform{};
+    Vec2 velocity = (p.apply(step) - p.apply({})) * ((forwards ? 1 : -1) / span);
+    return tree()->untilNewPixel(*n, velocity);
 }
 
 bool AnimationPlayer::shows(const Track& t) const {

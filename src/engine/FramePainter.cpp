@@ -30,6 +30,10 @@ void sortOut(std::vector<const Node*>& v) {
 
 void FramePainter::dropUnseen(Node& root) {
     std::vector<Sight> sight = next_.sight(kScreen);
+    // All of them, covered or outside too: a move may bring them into sight.
+    placed_.clear();
+    if (next_.wholePixels)
+        for (const DrawCommand& c : next_.commands) placed_.push_back({c.node, c.at[0], c.at[1]});
     shown_.clear();
     offWindow_.clear();
     // The two lists are marked apart: a node may be on both.
@@ -51,7 +55,10 @@ void FramePainter::dropUnseen(Node& root) {
     next_.commands.resize(kept);
     sortOut(shown_);
     sortOut(offWindow_);
-    if (SceneTree* tree = root.tree()) tree->noteShown(shown_, offWindow_);
+    if (SceneTree* tree = root.tree()) {
+        tree->noteShown(shown_, offWindow_);
+        tree->notePlaced(placed_, next_.wholePixels);
+    }
 }
 
 void FramePainter::recordFrame(Node& root) {

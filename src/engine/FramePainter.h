@@ -54,6 +54,7 @@ class FramePainter {
     BaseLayer base_;
     // Who showed on the last frame, and who drew only outside the window.
     std::vector<const Node*> shown_, offWindow_;
+    std::vector<Placement> placed_;
     std::vector<ScreenRect> drawn_;
     bool whole_ = true;
     long frames_ = 0;

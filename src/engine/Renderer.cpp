@@ -276,6 +276,7 @@ void Renderer::snap(float dst[4]) const {
 }
 
 void Renderer::emit(DrawCommand& c) {
+    c.at[0] = c.dst[0], c.at[1] = c.dst[1];
     snap(c.dst);
     if (!recording_) return execute(c);
     c.node = drawing_;
@@ -350,6 +351,7 @@ void Renderer::record(Node& root, DrawList& out) {
         return a.z != b.z ? a.z < b.z : a.order < b.order;
     });
     out.clear();
+    out.wholePixels = snap_;
     recording_ = &out;
     for (auto& it : items) {
         drawing_ = it.node;

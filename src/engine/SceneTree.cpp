@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Require.h"
@@ -148,6 +149,44 @@ void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Nod
 bool SceneTree::canBeSeen(const Node& n, bool moving) const {
     if (!painted_ || std::binary_search(shown_.begin(), shown_.end(), &n)) return true;
     return moving && std::binary_search(offWindow_.begin(), offWindow_.end(), &n);
+}
+
+void SceneTree::notePlaced(std::vector<Placement>& placed, bool wholePixels) {
+    placed_.swap(placed);
+    wholePixels_ = wholePixels;
+}
+
+namespace {
+
+// Seconds until a corner at x, moving at v, is put on another whole pixel: it is cut
+// towards zero, so it stays on its pixel within [k, k + 1) above zero, (k - 1, k] below
+// it, and (-1, 1) at zero.
+double untilCornerLands(double x, double v) {
+    if (v == 0) return Node::kNever;
+    const double k = std::trunc(x);
+    const double hi = k > 0 ? k + 1 : k < 0 ? k : 1;
+    const double lo = k > 0 ? k : k < 0 ? k - 1 : -1;
+    return std::max(0.0, v > 0 ? (hi - x) / v : (x - lo) / -v);
+}
+
+bool holds(const Node& n, const Node* drawer) {
+    for (; drawer; drawer = drawer->parent())
+        if (drawer == &n) return true;
+    return false;
+}
+
+}  // namespace
+
+double SceneTree::untilNewPixel(const Node& n, Vec2 velocity) const {
+    if (!painted_ || !wholePixels_) return 0;
+    double soonest = Node::kNever;
+    for (const Placement& p : placed_) {
+        if (!holds(n, p.node)) continue;
+        soonest = std::min(
+            {soonest, untilCornerLands(p.x, velocity.x), untilCornerLands(p.y, velocity.y)});
+        if (soonest <= 0) return 0;
+    }
+    return soonest;
 }
 
 void SceneTree::flushFrees() {

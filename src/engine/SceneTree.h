@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/AppInfo.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 
@@ -59,6 +60,14 @@ class SceneTree {
     // something opaque. A node that moves may come into the window from outside it.
     // True for every node until a frame has been painted.
     bool canBeSeen(const Node& n, bool moving) const;
+    // Where each command of the last painted frame stood before it was put on whole
+    // pixels (when it was); the tree takes the list and hands back the last one to reuse.
+    void notePlaced(std::vector<Placement>& placed, bool wholePixels);
+    // Seconds until a command drawn by n or below it lands on another whole pixel, if n
+    // moves across the screen at `velocity` (logical units a second) from where it was
+    // last painted: 0 when not known (nothing painted yet, or not on whole pixels),
+    // Node::kNever when it draws nothing or stands still.
+    double untilNewPixel(const Node& n, Vec2 velocity) const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }
@@ -104,6 +113,8 @@ class SceneTree {
     Lifetime pressedAlive_;
     bool painted_ = false;
     std::vector<const Node*> shown_, offWindow_;
+    std::vector<Placement> placed_;
+    bool wholePixels_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Canvas.h"
@@ -221,10 +223,11 @@ TEST(StillScreen, ASlowBobDrawsOnlyTheFramesWhereItLandsOnOtherPixelsAndLeavesNo
     s.canvas.render(s.tree.root());
     s.wakes = 0;
     long frames = s.run(3);
-    // The loop runs every frame; a new pixel row is reached only a few times a second.
-    EXPECT_GT(s.wakes, 170);
+    // A new pixel row is reached only a few times a second, and the loop wakes about as
+    // often: at each landing and at the keys.
     EXPECT_GE(frames, 6);
     EXPECT_LE(frames, 14);
+    EXPECT_LE(s.wakes, frames + 3);
     // What was kept is what a whole redraw shows.
     Canvas fresh{AppInfo{}};
     fresh.render(s.tree.root());
@@ -273,4 +276,80 @@ TEST(DrawListSight, OnlyOneOpaqueUpturnedRectangleDrawnAfterItHidesACommand) {
     out.commands = {fill(-80, 10, 50, 50, 255), fill(1000, 10, 50, 50, 255)};
     EXPECT_EQ(out.sight(screen)[0], Sight::OffWindow);
     EXPECT_EQ(out.sight(screen)[1], Sight::Shown);
+}
+
+namespace {
+
+// The first row, at column x, where the canvas shows colour c; -1 when none does.
+int topRowOf(const Canvas& canvas, int x, Color c) {
+    for (int y = 0; y < kLogicalHeight; ++y)
+        if (canvas.pixel(x, y) == c) return y;
+    return -1;
+}
+
+struct Landing {
+    double time;
+    int row;
+};
+
+// Where a bobbing header stands each time the screen changes, as the screen is driven
+// `polled` (every 60th of a second) or woken only when the tree asks.
+std::vector<Landing> landings(bool polled, const std::function<void(Animation&)>& keys,
+                              double seconds) {
+    StillScreen s;
+    auto& header = s.tree.root().add<Control>("Header");
+    header.size = {120, 40};
+    header.color = Color{230, 200, 60, 255};
+    auto& player = s.tree.root().add<AnimationPlayer>("Player");
+    Animation& a = player.animation("Bob");
+    keys(a);
+    player.play("Bob");
+    std::vector<Landing> out;
+    s.canvas.render(s.tree.root());
+    for (double t = 0; t < seconds - 1e-9;) {
+        double step = polled ? 1.0 / 60 : std::max(s.tree.nextWake(), 1.0 / 60);
+        step = std::min(step, seconds - t);
+        s.tree.advance(step);
+        t += step;
+        if (s.canvas.render(s.tree.root()))
+            out.push_back({t, topRowOf(s.canvas, 300, header.color)});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(StillScreen, AMoveWokenAtItsLandingsShowsEveryRowNoLaterThanFramesEveryFrame) {
+    // Down and up at a few pixels a second, on whole and half units, across the top edge
+    // of the window (where positions below zero are cut towards it) and with a pause.
+    struct Case {
+        const char* name;
+        std::function<void(Animation&)> keys;
+    };
+    auto track = [](std::vector<std::pair<double, Vec2>> at) {
+        return [at](Animation& a) {
+            a.length = at.back().first;
+            int k = a.addTrack("Header", "position");
+            for (auto& [t, v] : at) a.tracks[k].insertKey(t, v);
+        };
+    };
+    const Case cases[] = {
+        {"bob", track({{0, {252, 66}}, {1, {252, 72}}, {2, {252, 66}}})},
+        {"half units", track({{0, {252.5, 66.5}}, {1.3, {252.5, 70.25}}, {2, {252.5, 66.5}}})},
+        {"top edge", track({{0, {252, 4}}, {1, {252, -4.5}}, {2, {252, 3}}})},
+        {"rest", track({{0, {252, 66}}, {0.5, {252, 69}}, {1.2, {252, 69}}, {2, {252, 66}}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Landing> every = landings(true, c.keys, 2.2);
+        std::vector<Landing> woken = landings(false, c.keys, 2.2);
+        ASSERT_GE(every.size(), 5u);
+        // The same rows in the same order, each shown within the few milliseconds the
+        // wake is set after the landing, never a frame late.
+        ASSERT_EQ(woken.size(), every.size());
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            EXPECT_EQ(woken[i].row, every[i].row) << i;
+            EXPECT_LE(woken[i].time, every[i].time + 0.0025) << i;
+        }
+    }
 }

@@ -32,6 +32,11 @@ double Track::nextKey(double t, bool forwards) const {
     return best;
 }
 
+int Track::segmentAt(double t, bool forwards) const {
+    int i = forwards ? keyAt(t) : keyAt(t - 2e-9);
+    return i >= 0 && i + 1 < static_cast<int>(keys.size()) ? i : -1;
+}
+
 Value Track::sample(double t) const {
     int i = keyAt(t);
     if (i < 0) return keys.front().value;
@@ -126,7 +131,11 @@ double AnimationPlayer::wakeIn() const {
         // what it moves stays on its whole pixels until some time before the next key.
         if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
             if (!shows(t)) continue;
-            double land = untilLanding(t, forwards);
+            int at = t.segmentAt(pos_, forwards);
+            // Between two equal keys (or outside the keys) the value rests.
+            bool rests = at < 0 || t.keys[static_cast<std::size_t>(at)].value ==
+                                       t.keys[static_cast<std::size_t>(at) + 1].value;
+            double land = rests ? Node::kNever : untilLanding(t, forwards);
             if (land <= 0) return 0;
             // Woken a little after the landing: the loop may wake a millisecond early, and
             // a wake just before it would show the landing one frame late.
@@ -141,9 +150,8 @@ double AnimationPlayer::wakeIn() const {
 double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
     const bool both = t.property == "position";
     if (!both && t.property != "position:x" && t.property != "position:y") return 0;
-    // The keys on either side of now, in the direction of play.
-    int i = forwards ? t.keyAt(pos_) : t.keyAt(pos_ - 2e-9);
-    if (i < 0 || i + 1 >= static_cast<int>(t.keys.size())) return Node::kNever;
+    int i = t.segmentAt(pos_, forwards);
+    if (i < 0) return Node::kNever;
     const Key& a = t.keys[static_cast<std::size_t>(i)];
     const Key& b = t.keys[static_cast<std::size_t>(i) + 1];
     const double span = b.time - a.time;

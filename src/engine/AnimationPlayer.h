@@ -28,6 +28,9 @@ struct Track {
     int keyAt(double t) const;
     // The time of the first key after t (forwards) or the last before it (backwards).
     double nextKey(double t, bool forwards) const;
+    // The key that begins the stretch between two keys that play runs through from t on,
+    // forwards or backwards; -1 before the first key or after the last.
+    int segmentAt(double t, bool forwards) const;
     Value sample(double t) const;
 };
 

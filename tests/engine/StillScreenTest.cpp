@@ -353,3 +353,36 @@ TEST(StillScreen, AMoveWokenAtItsLandingsShowsEveryRowNoLaterThanFramesEveryFram
         }
     }
 }
+
+TEST(StillScreen, AGlideThatRestsBetweenEqualKeysSleepsThroughTheRest) {
+    // A pulse in scale and colour that then holds still for most of its loop.
+    StillScreen s;
+    auto& badge = s.tree.root().add<Control>("Badge");
+    badge.size = {40, 40};
+    badge.position = {500, 300};
+    badge.color = Color{230, 60, 60, 255};
+    auto& player = s.tree.root().add<AnimationPlayer>("Player");
+    Animation& a = player.animation("Pulse");
+    a.length = 2;
+    int scale = a.addTrack("Badge", "scale");
+    for (auto [t, v] : {std::pair{0.0, 1.0}, {0.25, 1.25}, {0.5, 1.0}, {2.0, 1.0}})
+        a.tracks[scale].insertKey(t, Vec2{v, v});
+    int tint = a.addTrack("Badge", "modulate");
+    a.tracks[tint].insertKey(0, Color::white());
+    a.tracks[tint].insertKey(0.5, Color{255, 200, 200, 255});
+    a.tracks[tint].insertKey(2, Color{255, 200, 200, 255});
+    player.finished.connect(player.lifetime(), [&](const std::string& n) { player.play(n); });
+    player.play("Pulse");
+    s.canvas.render(s.tree.root());
+    s.wakes = 0;
+    long frames = s.run(4);
+    // Every frame of the half second it moves, once as the rest begins, then nothing.
+    EXPECT_GE(frames, 2 * 25);
+    EXPECT_LE(s.wakes, 2 * 33);
+    // Held still: what shows is the last key's picture.
+    Canvas fresh{AppInfo{}};
+    s.run(1.2);
+    fresh.render(s.tree.root());
+    for (int y = 290; y < 360; y += 2)
+        for (int x = 490; x < 560; x += 2) ASSERT_EQ(s.canvas.pixel(x, y), fresh.pixel(x, y));
+}

@@ -147,32 +147,56 @@ double AnimationPlayer::wakeIn() const {
     return std::max(0.0, (next - pos_) / rate);
 }
 
-double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
-    const bool both = t.property == "position";
-    if (!both && t.property != "position:x" && t.property != "position:y") return 0;
-    int i = t.segmentAt(pos_, forwards);
-    if (i < 0) return Node::kNever;
+namespace {
+
+// How a track's value changes per animation second, in the direction of play, over the
+// stretch of keys from key i, and the values at its two ends; false unless it glides
+// between two numbers or two points. A number is put on the axis its property names.
+bool glide(const Track& t, int i, bool forwards, Vec2& from, Vec2& to, Vec2& rate) {
     const Key& a = t.keys[static_cast<std::size_t>(i)];
     const Key& b = t.keys[static_cast<std::size_t>(i) + 1];
     const double span = b.time - a.time;
-    if (span <= 0 || a.value.index() != b.value.index()) return 0;
-    Vec2 step;
-    if (both) {
-        const Vec2* from = std::get_if<Vec2>(&a.value);
-        if (!from) return 0;
-        step = std::get<Vec2>(b.value) - *from;
+    if (span <= 0 || a.value.index() != b.value.index()) return false;
+    if (const Vec2* p = std::get_if<Vec2>(&a.value)) {
+        from = *p;
+        to = std::get<Vec2>(b.value);
+    } else if (const double* d = std::get_if<double>(&a.value)) {
+        const bool x = t.property.ends_with(":x");
+        from = x ? Vec2{*d, 0} : Vec2{0, *d};
+        to = x ? Vec2{std::get<double>(b.value), 0} : Vec2{0, std::get<double>(b.value)};
     } else {
-        const double* from = std::get_if<double>(&a.value);
-        if (!from) return 0;
-        const double d = std::get<double>(b.value) - *from;
-        step = t.property == "position:x" ? Vec2{d, 0} : Vec2{0, d};
+        return false;
     }
+    rate = (to - from) * ((forwards ? 1 : -1) / span);
+    return true;
+}
+
+}  // namespace
+
+double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
+    const bool moves =
+        t.property == "position" || t.property == "position:x" || t.property == "position:y";
+    if (!moves && t.property != "scale") return 0;
+    int i = t.segmentAt(pos_, forwards);
+    if (i < 0) return Node::kNever;
+    Vec2 from, to, rate;
     const Node* n = target(t);
-    if (!n || !tree()) return 0;
-    // The move as the screen sees it: turned and scaled by the node's parent.
-    Transform p = n->parent() ? n->parent()->globalTransform() : Transform{};
-    Vec2 velocity = (p.apply(step) - p.apply({})) * ((forwards ? 1 : -1) / span);
-    return tree()->untilNewPixel(*n, velocity);
+    if (!glide(t, i, forwards, from, to, rate) || !n || !tree()) return 0;
+    Motion m;
+    if (moves) {
+        // The move as the screen sees it: turned and scaled by the node's parent.
+        Transform p = n->parent() ? n->parent()->globalTransform() : Transform{};
+        m.velocity = p.apply(rate) - p.apply({});
+    } else {
+        // Growing about the node's own corner, upright, never through zero.
+        Transform g = n->globalTransform();
+        if (g.rotation != 0 || !(from.x * to.x > 0 && from.y * to.y > 0) || n->scale.x == 0 ||
+            n->scale.y == 0)
+            return 0;
+        m.origin = g.origin;
+        m.growth = {rate.x / n->scale.x, rate.y / n->scale.y};
+    }
+    return tree()->untilNewPixel(*n, m);
 }
 
 bool AnimationPlayer::shows(const Track& t) const {

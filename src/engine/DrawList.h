@@ -39,9 +39,9 @@ struct DrawCommand {
     bool opaque = false;  // hides what is below it within dst, when not turned
     ScreenRect bounds;
     const Node* node = nullptr;  // who drew it; not part of what it looks like
-    // dst's corner as worked out, before it was put on whole pixels: how far it is from
-    // landing on another pixel. Not part of what it looks like either.
-    float at[2] = {0, 0};
+    // dst as worked out, before it was put on whole pixels: how far it is from landing on
+    // other pixels. Not part of what it looks like either.
+    float at[4] = {0, 0, 0, 0};
 
     // Same pixels on screen, given the same pixels below.
     bool sameAs(const DrawCommand& o) const;
@@ -51,10 +51,11 @@ struct DrawCommand {
     ScreenRect hides() const;
 };
 
-// Where a node's command stood before it was put on whole pixels.
+// Where a node's command stood before it was put on whole pixels, and whether it is turned.
 struct Placement {
     const Node* node = nullptr;
-    float x = 0, y = 0;
+    float x = 0, y = 0, w = 0, h = 0;
+    bool turned = false;
 };
 
 // How much of a command the screen shows.

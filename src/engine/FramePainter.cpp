@@ -33,7 +33,8 @@ void FramePainter::dropUnseen(Node& root) {
     // All of them, covered or outside too: a move may bring them into sight.
     placed_.clear();
     if (next_.wholePixels)
-        for (const DrawCommand& c : next_.commands) placed_.push_back({c.node, c.at[0], c.at[1]});
+        for (const DrawCommand& c : next_.commands)
+            placed_.push_back({c.node, c.at[0], c.at[1], c.at[2], c.at[3], c.rotation != 0});
     shown_.clear();
     offWindow_.clear();
     // The two lists are marked apart: a node may be on both.

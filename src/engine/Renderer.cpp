@@ -276,7 +276,7 @@ void Renderer::snap(float dst[4]) const {
 }
 
 void Renderer::emit(DrawCommand& c) {
-    c.at[0] = c.dst[0], c.at[1] = c.dst[1];
+    std::copy(c.dst, c.dst + 4, c.at);
     snap(c.dst);
     if (!recording_) return execute(c);
     c.node = drawing_;

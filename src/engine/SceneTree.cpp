@@ -137,7 +137,10 @@ double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
 
 double SceneTree::nextWake() const {
     if (!frees_.empty() || !pendingScene_.empty()) return 0;
-    return soonestWake(*root_, paused, false);
+    movers_.clear();
+    double soonest = soonestWake(*root_, paused, false);
+    // Each move was worked out as if it were the only one: one inside another goes faster.
+    return moversOverlap() ? 0 : soonest;
 }
 
 void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow) {
@@ -177,16 +180,30 @@ bool holds(const Node& n, const Node* drawer) {
 
 }  // namespace
 
-double SceneTree::untilNewPixel(const Node& n, Vec2 velocity) const {
+double SceneTree::untilNewPixel(const Node& n, const Motion& m) const {
     if (!painted_ || !wholePixels_) return 0;
+    movers_.push_back(&n);
+    const bool grows = m.growth.x != 0 || m.growth.y != 0;
     double soonest = Node::kNever;
     for (const Placement& p : placed_) {
         if (!holds(n, p.node)) continue;
-        soonest = std::min(
-            {soonest, untilCornerLands(p.x, velocity.x), untilCornerLands(p.y, velocity.y)});
+        // A turned picture turns about a point that grows with it, off the whole pixels.
+        if (grows && p.turned) return 0;
+        const double vx = m.velocity.x + (p.x - m.origin.x) * m.growth.x;
+        const double vy = m.velocity.y + (p.y - m.origin.y) * m.growth.y;
+        soonest = std::min({soonest, untilCornerLands(p.x, vx), untilCornerLands(p.y, vy),
+                            untilCornerLands(p.w, p.w * m.growth.x),
+                            untilCornerLands(p.h, p.h * m.growth.y)});
         if (soonest <= 0) return 0;
     }
     return soonest;
+}
+
+bool SceneTree::moversOverlap() const {
+    for (std::size_t i = 0; i < movers_.size(); ++i)
+        for (std::size_t k = 0; k < movers_.size(); ++k)
+            if (i != k && holds(*movers_[i], movers_[k])) return true;
+    return false;
 }
 
 void SceneTree::flushFrees() {

@@ -14,6 +14,15 @@ namespace engine {
 
 // The whole running game: the root node "/root" holding the long-lived services and the
 // current screen, the global pause, virtual time, input and screen changes.
+// How a node moves across the screen, in logical units a second: the corner of each
+// picture it draws at x goes at velocity.x + (x - origin.x) * growth.x, and its width w
+// at w * growth.x; the same down.
+struct Motion {
+    Vec2 velocity;
+    Vec2 origin;
+    Vec2 growth;
+};
+
 class SceneTree {
   public:
     explicit SceneTree(AppInfo app = {});
@@ -63,11 +72,12 @@ class SceneTree {
     // Where each command of the last painted frame stood before it was put on whole
     // pixels (when it was); the tree takes the list and hands back the last one to reuse.
     void notePlaced(std::vector<Placement>& placed, bool wholePixels);
-    // Seconds until a command drawn by n or below it lands on another whole pixel, if n
-    // moves across the screen at `velocity` (logical units a second) from where it was
-    // last painted: 0 when not known (nothing painted yet, or not on whole pixels),
-    // Node::kNever when it draws nothing or stands still.
-    double untilNewPixel(const Node& n, Vec2 velocity) const;
+    // Seconds until a command drawn by n or below it lands on other whole pixels, if n
+    // moves as `motion` says from where it was last painted: 0 when not known (nothing
+    // painted yet, not on whole pixels, a turned picture growing), Node::kNever when it
+    // draws nothing or stands still. The next nextWake() is 0 when two of the nodes asked
+    // about are one within the other: their moves add up.
+    double untilNewPixel(const Node& n, const Motion& motion) const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }
@@ -94,6 +104,7 @@ class SceneTree {
 
   private:
     void flushFrees();
+    bool moversOverlap() const;
     void walk(Node& n, double dt, bool parentRunsInPause);
 
     AppInfo app_;
@@ -115,6 +126,8 @@ class SceneTree {
     std::vector<const Node*> shown_, offWindow_;
     std::vector<Placement> placed_;
     bool wholePixels_ = false;
+    // The nodes asked about by untilNewPixel while the tree works out its next wake.
+    mutable std::vector<const Node*> movers_;
 };
 
 }  // namespace engine

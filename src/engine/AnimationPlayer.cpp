@@ -196,7 +196,7 @@ double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
         m.origin = g.origin;
         m.growth = {rate.x / n->scale.x, rate.y / n->scale.y};
     }
-    return tree()->untilNewPixel(*n, m);
+    return tree()->untilNewPixel(*n, m, &t);
 }
 
 bool AnimationPlayer::shows(const Track& t) const {

@@ -180,9 +180,11 @@ bool holds(const Node& n, const Node* drawer) {
 
 }  // namespace
 
-double SceneTree::untilNewPixel(const Node& n, const Motion& m) const {
+double SceneTree::untilNewPixel(const Node& n, const Motion& m, const void* by) const {
     if (!painted_ || !wholePixels_) return 0;
-    movers_.push_back(&n);
+    // Each move once, however often it is asked about between two wakes.
+    const Mover mover{&n, by};
+    if (std::find(movers_.begin(), movers_.end(), mover) == movers_.end()) movers_.push_back(mover);
     const bool grows = m.growth.x != 0 || m.growth.y != 0;
     double soonest = Node::kNever;
     for (const Placement& p : placed_) {
@@ -202,7 +204,7 @@ double SceneTree::untilNewPixel(const Node& n, const Motion& m) const {
 bool SceneTree::moversOverlap() const {
     for (std::size_t i = 0; i < movers_.size(); ++i)
         for (std::size_t k = 0; k < movers_.size(); ++k)
-            if (i != k && holds(*movers_[i], movers_[k])) return true;
+            if (i != k && holds(*movers_[i].node, movers_[k].node)) return true;
     return false;
 }
 

@@ -75,9 +75,10 @@ class SceneTree {
     // Seconds until a command drawn by n or below it lands on other whole pixels, if n
     // moves as `motion` says from where it was last painted: 0 when not known (nothing
     // painted yet, not on whole pixels, a turned picture growing), Node::kNever when it
-    // draws nothing or stands still. The next nextWake() is 0 when two of the nodes asked
-    // about are one within the other: their moves add up.
-    double untilNewPixel(const Node& n, const Motion& motion) const;
+    // draws nothing or stands still. `by` names the move (its track, say): the next
+    // nextWake() is 0 when two moves asked about are of nodes one within the other (or of
+    // the same node), as they add up.
+    double untilNewPixel(const Node& n, const Motion& motion, const void* by) const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }
@@ -126,8 +127,13 @@ class SceneTree {
     std::vector<const Node*> shown_, offWindow_;
     std::vector<Placement> placed_;
     bool wholePixels_ = false;
-    // The nodes asked about by untilNewPixel while the tree works out its next wake.
-    mutable std::vector<const Node*> movers_;
+    // The moves asked about by untilNewPixel while the tree works out its next wake.
+    struct Mover {
+        const Node* node;
+        const void* by;
+        bool operator==(const Mover&) const = default;
+    };
+    mutable std::vector<Mover> movers_;
 };
 
 }  // namespace engine

@@ -99,7 +99,7 @@ class Node {
         return kNever;
     }
     // Whether the node's type was seen to do nothing in any of the three hooks above.
-    bool idle() const { return plainHooks_ == kPlainAll; }
+    bool idle() const { return (plainHooks_ & kPlainAll) == kPlainAll; }
     // False once the tree's walk found this node and all below it idle.
     bool mayHaveWork() const { return busyBelow_; }
     virtual void draw(Renderer& /*r*/, const Transform& /*t*/) {}
@@ -133,8 +133,9 @@ class Node {
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     Lifetime lifetime_ = std::make_shared<bool>(true);
+    // kTypeNoted: the tree has noted the node's type as idle (idleness belongs to the type).
     static constexpr std::uint8_t kPlainAdvance = 1, kPlainProcess = 2, kPlainWake = 4,
-                                  kPlainAll = 7;
+                                  kPlainAll = 7, kTypeNoted = 8;
     mutable std::uint8_t plainHooks_ = 0;
     mutable const void* markedBy_ = nullptr;
     mutable long markedIn_ = -1;

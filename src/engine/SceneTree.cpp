@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Log.h"
 #include "engine/Require.h"
@@ -89,7 +90,11 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
         n.advance(dt);
         if (!*alive) return;
         n.process(dt);
+    } else if (!n.idle()) {
+        learnFromType(n);
     }
+    if (!*alive) return;
+    noteIdleType(n);
     // Index loop: children may be added while we walk; removals wait for the frame end.
     for (std::size_t i = 0; i < n.children().size(); ++i) {
         if (!*alive) return;
@@ -101,6 +106,18 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
     bool busy = !n.idle();
     for (const auto& c : n.children()) busy = busy || c->busyBelow_;
     n.busyBelow_ = busy;
+}
+
+// A node stopped by the pause has its hooks called by nobody: what other nodes of its
+// type showed stands for it, so that a paused screen's still nodes drop out too.
+void SceneTree::learnFromType(Node& n) {
+    if (idleTypes_.count(std::type_index(typeid(n)))) n.plainHooks_ |= Node::kPlainAll;
+}
+
+void SceneTree::noteIdleType(Node& n) {
+    if (!n.idle() || (n.plainHooks_ & Node::kTypeNoted)) return;
+    idleTypes_.insert(std::type_index(typeid(n)));
+    n.plainHooks_ |= Node::kTypeNoted;
 }
 
 void SceneTree::advance(double dt) {

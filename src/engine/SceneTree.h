@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/AppInfo.h"
@@ -107,6 +109,8 @@ class SceneTree {
     void flushFrees();
     bool moversOverlap() const;
     void walk(Node& n, double dt, bool parentRunsInPause);
+    void learnFromType(Node& n);
+    void noteIdleType(Node& n);
 
     AppInfo app_;
     std::unique_ptr<Node> root_;
@@ -134,6 +138,8 @@ class SceneTree {
         bool operator==(const Mover&) const = default;
     };
     mutable std::vector<Mover> movers_;
+    // The node types seen to do nothing in any hook.
+    std::unordered_set<std::type_index> idleTypes_;
 };
 
 }  // namespace engine

@@ -125,3 +125,27 @@ TEST(IdleWalk, ANodeLeftOutDuringAPauseRunsWhenItEnds) {
     tree.advance(0.1);
     EXPECT_EQ(counter.frames, 1);
 }
+
+TEST(IdleWalk, NodesStoppedByThePauseDropOutOnceTheirKindIsKnownIdle) {
+    // A popup runs through the pause over a screen that is stopped by it: the screen's
+    // plain nodes are never called, but nodes of their kind in the popup are.
+    SceneTree tree;
+    Node& screen = plainBranch(tree.root(), "Screen");
+    Counter& stopped = screen.add<Counter>("Stopped");
+    Node& popup = plainBranch(tree.root(), "Popup");
+    popup.pauseMode = PauseMode::Process;
+    tree.paused = true;
+    for (int i = 0; i < 3; ++i) {
+        tree.advance(0.1);
+        tree.nextWake();
+    }
+    EXPECT_FALSE(popup.mayHaveWork());
+    EXPECT_FALSE(screen.child("C")->mayHaveWork());
+    EXPECT_FALSE(screen.find("A/B")->mayHaveWork());
+    // A kind with work of its own is never taken for idle, and runs when the pause ends.
+    EXPECT_TRUE(screen.mayHaveWork());
+    EXPECT_EQ(stopped.frames, 0);
+    tree.paused = false;
+    tree.advance(0.1);
+    EXPECT_EQ(stopped.frames, 1);
+}

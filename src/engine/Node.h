@@ -137,6 +137,8 @@ class Node {
     static constexpr std::uint8_t kPlainAdvance = 1, kPlainProcess = 2, kPlainWake = 4,
                                   kPlainAll = 7, kTypeNoted = 8;
     mutable std::uint8_t plainHooks_ = 0;
+    // How many idle kinds the tree knew when it last looked this node's kind up.
+    std::uint32_t typesSeen_ = 0;
     mutable const void* markedBy_ = nullptr;
     mutable long markedIn_ = -1;
     // Whether this node or one below it may have work in the walks: cleared by the walk

@@ -111,6 +111,9 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
 // A node stopped by the pause has its hooks called by nobody: what other nodes of its
 // type showed stands for it, so that a paused screen's still nodes drop out too.
 void SceneTree::learnFromType(Node& n) {
+    // Looked up again only once another kind has been noted since.
+    if (n.typesSeen_ == idleTypes_.size()) return;
+    n.typesSeen_ = static_cast<std::uint32_t>(idleTypes_.size());
     if (idleTypes_.count(std::type_index(typeid(n)))) n.plainHooks_ |= Node::kPlainAll;
 }
 

@@ -32,6 +32,11 @@ double Track::nextKey(double t, bool forwards) const {
     return best;
 }
 
+int Track::segmentAt(double t, bool forwards) const {
+    int i = forwards ? keyAt(t) : keyAt(t - 2e-9);
+    return i >= 0 && i + 1 < static_cast<int>(keys.size()) ? i : -1;
+}
+
 Value Track::sample(double t) const {
     int i = keyAt(t);
     if (i < 0) return keys.front().value;
@@ -121,15 +126,77 @@ double AnimationPlayer::wakeIn() const {
     double next = forwards ? it->second.length : 0;
     for (const Track& t : it->second.tracks) {
         if (t.keys.empty()) continue;
-        // A gliding value shows every frame, unless nothing it moves is on the screen.
-        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
-            if (shows(t)) return 0;
-            continue;
-        }
         double k = t.nextKey(pos_, forwards);
+        // A gliding value shows every frame, unless nothing it moves is on the screen, or
+        // what it moves stays on its whole pixels until some time before the next key.
+        if (t.mode == UpdateMode::Continuous && t.keys.size() > 1) {
+            if (!shows(t)) continue;
+            int at = t.segmentAt(pos_, forwards);
+            // Between two equal keys (or outside the keys) the value rests.
+            bool rests = at < 0 || t.keys[static_cast<std::size_t>(at)].value ==
+                                       t.keys[static_cast<std::size_t>(at) + 1].value;
+            double land = rests ? Node::kNever : untilLanding(t, forwards);
+            if (land <= 0) return 0;
+            // Woken a little after the landing: the loop may wake a millisecond early, and
+            // a wake just before it would show the landing one frame late.
+            if (land < Node::kNever) land += kLandingLate * std::abs(rate);
+            k = forwards ? std::min(k, pos_ + land) : std::max(k, pos_ - land);
+        }
         next = forwards ? std::min(next, k) : std::max(next, k);
     }
     return std::max(0.0, (next - pos_) / rate);
+}
+
+namespace {
+
+// How a track's value changes per animation second, in the direction of play, over the
+// stretch of keys from key i, and the values at its two ends; false unless it glides
+// between two numbers or two points. A number is put on the axis its property names.
+bool glide(const Track& t, int i, bool forwards, Vec2& from, Vec2& to, Vec2& rate) {
+    const Key& a = t.keys[static_cast<std::size_t>(i)];
+    const Key& b = t.keys[static_cast<std::size_t>(i) + 1];
+    const double span = b.time - a.time;
+    if (span <= 0 || a.value.index() != b.value.index()) return false;
+    if (const Vec2* p = std::get_if<Vec2>(&a.value)) {
+        from = *p;
+        to = std::get<Vec2>(b.value);
+    } else if (const double* d = std::get_if<double>(&a.value)) {
+        const bool x = t.property.ends_with(":x");
+        from = x ? Vec2{*d, 0} : Vec2{0, *d};
+        to = x ? Vec2{std::get<double>(b.value), 0} : Vec2{0, std::get<double>(b.value)};
+    } else {
+        return false;
+    }
+    rate = (to - from) * ((forwards ? 1 : -1) / span);
+    return true;
+}
+
+}  // namespace
+
+double AnimationPlayer::untilLanding(const Track& t, bool forwards) const {
+    const bool moves =
+        t.property == "position" || t.property == "position:x" || t.property == "position:y";
+    if (!moves && t.property != "scale") return 0;
+    int i = t.segmentAt(pos_, forwards);
+    if (i < 0) return Node::kNever;
+    Vec2 from, to, rate;
+    const Node* n = target(t);
+    if (!glide(t, i, forwards, from, to, rate) || !n || !tree()) return 0;
+    Motion m;
+    if (moves) {
+        // The move as the screen sees it: turned and scaled by the node's parent.
+        Transform p = n->parent() ? n->parent()->globalTransform() : Transform{};
+        m.velocity = p.apply(rate) - p.apply({});
+    } else {
+        // Growing about the node's own corner, upright, never through zero.
+        Transform g = n->globalTransform();
+        if (g.rotation != 0 || !(from.x * to.x > 0 && from.y * to.y > 0) || n->scale.x == 0 ||
+            n->scale.y == 0)
+            return 0;
+        m.origin = g.origin;
+        m.growth = {rate.x / n->scale.x, rate.y / n->scale.y};
+    }
+    return tree()->untilNewPixel(*n, m, &t);
 }
 
 bool AnimationPlayer::shows(const Track& t) const {

@@ -28,6 +28,9 @@ struct Track {
     int keyAt(double t) const;
     // The time of the first key after t (forwards) or the last before it (backwards).
     double nextKey(double t, bool forwards) const;
+    // The key that begins the stretch between two keys that play runs through from t on,
+    // forwards or backwards; -1 before the first key or after the last.
+    int segmentAt(double t, bool forwards) const;
     Value sample(double t) const;
 };
 
@@ -74,6 +77,13 @@ class AnimationPlayer : public Node {
     Node* target(const Track& t) const;
     // Whether a track moves something that can be seen (or may bring it into sight).
     bool shows(const Track& t) const;
+    // For a track that moves its node across the screen: animation seconds from now
+    // until what it moves lands on another whole pixel, within the keys around now
+    // (Node::kNever when it stands still between them); 0 when that is not known.
+    double untilLanding(const Track& t, bool forwards) const;
+
+    // How long after a predicted landing the player wakes, in seconds.
+    static constexpr double kLandingLate = 0.002;
 
     std::string current_;
     double pos_ = 0;

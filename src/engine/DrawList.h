@@ -39,6 +39,9 @@ struct DrawCommand {
     bool opaque = false;  // hides what is below it within dst, when not turned
     ScreenRect bounds;
     const Node* node = nullptr;  // who drew it; not part of what it looks like
+    // dst as worked out, before it was put on whole pixels: how far it is from landing on
+    // other pixels. Not part of what it looks like either.
+    float at[4] = {0, 0, 0, 0};
 
     // Same pixels on screen, given the same pixels below.
     bool sameAs(const DrawCommand& o) const;
@@ -46,6 +49,13 @@ struct DrawCommand {
     void computeBounds();
     // The pixels it wholly hides; empty when it hides none.
     ScreenRect hides() const;
+};
+
+// Where a node's command stood before it was put on whole pixels, and whether it is turned.
+struct Placement {
+    const Node* node = nullptr;
+    float x = 0, y = 0, w = 0, h = 0;
+    bool turned = false;
 };
 
 // How much of a command the screen shows.
@@ -56,6 +66,9 @@ class DrawList {
     std::vector<DrawCommand> commands;
     // Nodes that drew nothing because they are faded out wholly.
     std::vector<const Node*> faded;
+    // Every command was put on whole pixels: a move shows only once a corner lands on
+    // another pixel.
+    bool wholePixels = false;
 
     void clear() {
         commands.clear();

@@ -15,8 +15,10 @@ constexpr ScreenRect kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Past this share of the screen one whole redraw is cheaper than many clipped passes.
 constexpr double kWholeShare = 0.6;
 
-void addWithAncestors(const Node* n, std::vector<const Node*>& out) {
-    for (; n; n = n->parent()) out.push_back(n);
+// Adds n and its ancestors, climbing no further than a node this pass has added already
+// (whose ancestors it added with it).
+void addWithAncestors(const Node* n, std::vector<const Node*>& out, const void* pass, long at) {
+    for (; n && n->markOnce(pass, at); n = n->parent()) out.push_back(n);
 }
 
 void sortOut(std::vector<const Node*>& v) {
@@ -28,24 +30,36 @@ void sortOut(std::vector<const Node*>& v) {
 
 void FramePainter::dropUnseen(Node& root) {
     std::vector<Sight> sight = next_.sight(kScreen);
+    // All of them, covered or outside too: a move may bring them into sight.
+    placed_.clear();
+    if (next_.wholePixels)
+        for (const DrawCommand& c : next_.commands)
+            placed_.push_back({c.node, c.at[0], c.at[1], c.at[2], c.at[3], c.rotation != 0});
     shown_.clear();
     offWindow_.clear();
-    for (const Node* n : next_.faded) addWithAncestors(n, shown_);
+    // The two lists are marked apart: a node may be on both.
+    const void* onScreen = &shown_;
+    const void* outside = &offWindow_;
+    ++passes_;
+    for (const Node* n : next_.faded) addWithAncestors(n, shown_, onScreen, passes_);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < next_.commands.size(); ++i) {
         const DrawCommand& c = next_.commands[i];
         if (sight[i] == Sight::Shown) {
-            addWithAncestors(c.node, shown_);
+            addWithAncestors(c.node, shown_, onScreen, passes_);
             next_.commands[kept++] = c;
         } else if (sight[i] == Sight::OffWindow) {
-            addWithAncestors(c.node, offWindow_);
+            addWithAncestors(c.node, offWindow_, outside, passes_);
         }
     }
     // What no pixel of the screen shows is neither drawn nor compared.
     next_.commands.resize(kept);
     sortOut(shown_);
     sortOut(offWindow_);
-    if (SceneTree* tree = root.tree()) tree->noteShown(shown_, offWindow_);
+    if (SceneTree* tree = root.tree()) {
+        tree->noteShown(shown_, offWindow_);
+        tree->notePlaced(placed_, next_.wholePixels);
+    }
 }
 
 void FramePainter::recordFrame(Node& root) {

@@ -5,6 +5,7 @@
 // changed are drawn again; what is off the window or wholly under something opaque is
 // not drawn at all. Owned by a window or canvas.
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -53,9 +54,13 @@ class FramePainter {
     BaseLayer base_;
     // Who showed on the last frame, and who drew only outside the window.
     std::vector<const Node*> shown_, offWindow_;
+    std::vector<Placement> placed_;
     std::vector<ScreenRect> drawn_;
     bool whole_ = true;
     long frames_ = 0;
+    // Numbers the passes that mark nodes. It starts at the clock's nanoseconds: a painter
+    // made later at the same address never meets a mark an earlier one left.
+    long passes_ = static_cast<long>(std::chrono::steady_clock::now().time_since_epoch().count());
 };
 
 }  // namespace engine

@@ -27,9 +27,14 @@ Node::~Node() {
     children_.clear();
 }
 
+void Node::markBusy() {
+    for (Node* n = this; n && !n->busyBelow_; n = n->parent_) n->busyBelow_ = true;
+}
+
 Node& Node::addChild(std::unique_ptr<Node> child) {
     Node& c = *child;
     c.parent_ = this;
+    markBusy();
     children_.push_back(std::move(child));
     if (tree_) c.enterTree(tree_);
     return c;
@@ -38,6 +43,7 @@ Node& Node::addChild(std::unique_ptr<Node> child) {
 Node& Node::addChildAt(std::unique_ptr<Node> child, std::size_t index) {
     Node& c = *child;
     c.parent_ = this;
+    markBusy();
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     if (tree_) c.enterTree(tree_);
@@ -196,6 +202,8 @@ Transform Node::globalTransform() const {
 }
 
 Vec2 Transform::apply(Vec2 local) const {
+    // Nearly every node of a card table stands upright: the same sums without the turn.
+    if (rotation == 0) return {origin.x + local.x * scale.x, origin.y + local.y * scale.y};
     double rad = rotation * std::numbers::pi / 180.0;
     double c = std::cos(rad), s = std::sin(rad);
     Vec2 scaled{local.x * scale.x, local.y * scale.y};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -84,14 +85,23 @@ class Node {
 
     // Hooks. ready() runs children first when the node enters a tree.
     virtual void ready() {}
-    virtual void process(double /*dt*/) {}
+    // Overrides of process(), advance() and wakeIn() never call these plain versions: a
+    // node whose hooks all did is left out of the tree's walks (see idle()).
+    virtual void process(double /*dt*/) { plainHooks_ |= kPlainProcess; }
     // Per-frame work of the node type itself (timers, animations), before process().
-    virtual void advance(double /*dt*/) {}
+    virtual void advance(double /*dt*/) { plainHooks_ |= kPlainAdvance; }
     // Seconds until advance() or process() next has something to do: 0 while the node
     // changes every frame (a moving card, a playing animation), kNever while it only
     // reacts to others. The window sleeps until the soonest of these.
     static constexpr double kNever = std::numeric_limits<double>::infinity();
-    virtual double wakeIn() const { return kNever; }
+    virtual double wakeIn() const {
+        plainHooks_ |= kPlainWake;
+        return kNever;
+    }
+    // Whether the node's type was seen to do nothing in any of the three hooks above.
+    bool idle() const { return (plainHooks_ & kPlainAll) == kPlainAll; }
+    // False once the tree's walk found this node and all below it idle.
+    bool mayHaveWork() const { return busyBelow_; }
     virtual void draw(Renderer& /*r*/, const Transform& /*t*/) {}
     // Whether this node is a control that takes the pointer at a global point.
     virtual bool hitTest(Vec2 /*global*/) const { return false; }
@@ -103,16 +113,37 @@ class Node {
 
     Transform globalTransform() const;
 
+    // For one who gathers nodes in a pass over a frame: true the first time the node is
+    // met in the pass (`by`, `pass`), false after. Another's pass takes the mark over.
+    bool markOnce(const void* by, long pass) const {
+        if (markedBy_ == by && markedIn_ == pass) return false;
+        markedBy_ = by;
+        markedIn_ = pass;
+        return true;
+    }
+
   private:
     friend class SceneTree;
     void enterTree(SceneTree* t);
     void exitTree();
+    void markBusy();
 
     std::string name_;
     Node* parent_ = nullptr;
     SceneTree* tree_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     Lifetime lifetime_ = std::make_shared<bool>(true);
+    // kTypeNoted: the tree has noted the node's type as idle (idleness belongs to the type).
+    static constexpr std::uint8_t kPlainAdvance = 1, kPlainProcess = 2, kPlainWake = 4,
+                                  kPlainAll = 7, kTypeNoted = 8;
+    mutable std::uint8_t plainHooks_ = 0;
+    // How many idle kinds the tree knew when it last looked this node's kind up.
+    std::uint32_t typesSeen_ = 0;
+    mutable const void* markedBy_ = nullptr;
+    mutable long markedIn_ = -1;
+    // Whether this node or one below it may have work in the walks: cleared by the walk
+    // that finds the whole subtree idle, set again up the tree when a child is added.
+    bool busyBelow_ = true;
     bool visible_ = true;
     bool queuedFree_ = false;
     bool readyDone_ = false;

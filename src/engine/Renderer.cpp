@@ -276,6 +276,7 @@ void Renderer::snap(float dst[4]) const {
 }
 
 void Renderer::emit(DrawCommand& c) {
+    std::copy(c.dst, c.dst + 4, c.at);
     snap(c.dst);
     if (!recording_) return execute(c);
     c.node = drawing_;
@@ -327,13 +328,6 @@ void Renderer::clear(Color c) {
 
 namespace {
 
-struct DrawItem {
-    Node* node;
-    Transform t;
-    int z;
-    long order;
-};
-
 void collect(Node& n, const Transform& parent, int z, long& order, std::vector<DrawItem>& out) {
     if (!n.visible() || n.isQueuedForDeletion()) return;
     Transform t = parent.then(n);
@@ -347,12 +341,17 @@ void collect(Node& n, const Transform& parent, int z, long& order, std::vector<D
 void Renderer::record(Node& root, DrawList& out) {
     // Text pushed out of the cache before this list was recorded is no longer used.
     retireTexts();
-    std::vector<DrawItem> items;
+    // Kept from frame to frame, so that a frame allocates nothing here.
+    std::vector<DrawItem>& items = items_;
+    items.clear();
     long order = 0;
     collect(root, Transform{}, 0, order, items);
-    std::stable_sort(items.begin(), items.end(),
-                     [](const DrawItem& a, const DrawItem& b) { return a.z < b.z; });
+    // By depth, then in tree order: what a stable sort by depth gives, without its buffer.
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.z != b.z ? a.z < b.z : a.order < b.order;
+    });
     out.clear();
+    out.wholePixels = snap_;
     recording_ = &out;
     for (auto& it : items) {
         drawing_ = it.node;

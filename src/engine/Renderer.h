@@ -34,6 +34,14 @@ struct TextureInfo {
     bool opaque = false;   // every pixel fully opaque: hides whatever it is drawn over
 };
 
+// A node to draw, where and at what depth: the order in which nodes are drawn.
+struct DrawItem {
+    Node* node;
+    Transform t;
+    int z;
+    long order;
+};
+
 struct TextStyle {
     int size = 24;
     Color color = Color::white();
@@ -96,6 +104,7 @@ class Renderer {
     SDL_Renderer* r_;
     AppInfo app_;
     DrawList* recording_ = nullptr;
+    std::vector<DrawItem> items_;
     const Node* drawing_ = nullptr;
     // The software renderer places every copy and fill at whole pixels, truncated: the
     // commands say so, and two frames that land on the same pixels compare equal.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <typeinfo>
 
 #include "engine/Log.h"
 #include "engine/Require.h"
@@ -88,12 +90,37 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
         n.advance(dt);
         if (!*alive) return;
         n.process(dt);
+    } else if (!n.idle()) {
+        learnFromType(n);
     }
+    if (!*alive) return;
+    noteIdleType(n);
     // Index loop: children may be added while we walk; removals wait for the frame end.
     for (std::size_t i = 0; i < n.children().size(); ++i) {
         if (!*alive) return;
-        walk(*n.children()[i], dt, inPause);
+        // A subtree where every node does nothing in its hooks is not walked again.
+        if (n.children()[i]->busyBelow_) walk(*n.children()[i], dt, inPause);
     }
+    if (!*alive) return;
+    // Read after the walk: a child added anywhere below meanwhile marked its way up.
+    bool busy = !n.idle();
+    for (const auto& c : n.children()) busy = busy || c->busyBelow_;
+    n.busyBelow_ = busy;
+}
+
+// A node stopped by the pause has its hooks called by nobody: what other nodes of its
+// type showed stands for it, so that a paused screen's still nodes drop out too.
+void SceneTree::learnFromType(Node& n) {
+    // Looked up again only once another kind has been noted since.
+    if (n.typesSeen_ == idleTypes_.size()) return;
+    n.typesSeen_ = static_cast<std::uint32_t>(idleTypes_.size());
+    if (idleTypes_.count(std::type_index(typeid(n)))) n.plainHooks_ |= Node::kPlainAll;
+}
+
+void SceneTree::noteIdleType(Node& n) {
+    if (!n.idle() || (n.plainHooks_ & Node::kTypeNoted)) return;
+    idleTypes_.insert(std::type_index(typeid(n)));
+    n.plainHooks_ |= Node::kTypeNoted;
 }
 
 void SceneTree::advance(double dt) {
@@ -120,6 +147,7 @@ double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
     if (!paused || inPause) soonest = n.wakeIn();
     for (auto& c : n.children()) {
         if (soonest <= 0) break;
+        if (!c->mayHaveWork()) continue;
         soonest = std::min(soonest, soonestWake(*c, paused, inPause));
     }
     return soonest;
@@ -129,7 +157,10 @@ double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
 
 double SceneTree::nextWake() const {
     if (!frees_.empty() || !pendingScene_.empty()) return 0;
-    return soonestWake(*root_, paused, false);
+    movers_.clear();
+    double soonest = soonestWake(*root_, paused, false);
+    // Each move was worked out as if it were the only one: one inside another goes faster.
+    return moversOverlap() ? 0 : soonest;
 }
 
 void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Node*>& offWindow) {
@@ -141,6 +172,60 @@ void SceneTree::noteShown(std::vector<const Node*>& shown, std::vector<const Nod
 bool SceneTree::canBeSeen(const Node& n, bool moving) const {
     if (!painted_ || std::binary_search(shown_.begin(), shown_.end(), &n)) return true;
     return moving && std::binary_search(offWindow_.begin(), offWindow_.end(), &n);
+}
+
+void SceneTree::notePlaced(std::vector<Placement>& placed, bool wholePixels) {
+    placed_.swap(placed);
+    wholePixels_ = wholePixels;
+}
+
+namespace {
+
+// Seconds until a corner at x, moving at v, is put on another whole pixel: it is cut
+// towards zero, so it stays on its pixel within [k, k + 1) above zero, (k - 1, k] below
+// it, and (-1, 1) at zero.
+double untilCornerLands(double x, double v) {
+    if (v == 0) return Node::kNever;
+    const double k = std::trunc(x);
+    const double hi = k > 0 ? k + 1 : k < 0 ? k : 1;
+    const double lo = k > 0 ? k : k < 0 ? k - 1 : -1;
+    return std::max(0.0, v > 0 ? (hi - x) / v : (x - lo) / -v);
+}
+
+bool holds(const Node& n, const Node* drawer) {
+    for (; drawer; drawer = drawer->parent())
+        if (drawer == &n) return true;
+    return false;
+}
+
+}  // namespace
+
+double SceneTree::untilNewPixel(const Node& n, const Motion& m, const void* by) const {
+    if (!painted_ || !wholePixels_) return 0;
+    // Each move once, however often it is asked about between two wakes.
+    const Mover mover{&n, by};
+    if (std::find(movers_.begin(), movers_.end(), mover) == movers_.end()) movers_.push_back(mover);
+    const bool grows = m.growth.x != 0 || m.growth.y != 0;
+    double soonest = Node::kNever;
+    for (const Placement& p : placed_) {
+        if (!holds(n, p.node)) continue;
+        // A turned picture turns about a point that grows with it, off the whole pixels.
+        if (grows && p.turned) return 0;
+        const double vx = m.velocity.x + (p.x - m.origin.x) * m.growth.x;
+        const double vy = m.velocity.y + (p.y - m.origin.y) * m.growth.y;
+        soonest = std::min({soonest, untilCornerLands(p.x, vx), untilCornerLands(p.y, vy),
+                            untilCornerLands(p.w, p.w * m.growth.x),
+                            untilCornerLands(p.h, p.h * m.growth.y)});
+        if (soonest <= 0) return 0;
+    }
+    return soonest;
+}
+
+bool SceneTree::moversOverlap() const {
+    for (std::size_t i = 0; i < movers_.size(); ++i)
+        for (std::size_t k = 0; k < movers_.size(); ++k)
+            if (i != k && holds(*movers_[i].node, movers_[k].node)) return true;
+    return false;
 }
 
 void SceneTree::flushFrees() {

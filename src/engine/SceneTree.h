@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/AppInfo.h"
+#include "engine/DrawList.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
 
@@ -13,6 +16,15 @@ namespace engine {
 
 // The whole running game: the root node "/root" holding the long-lived services and the
 // current screen, the global pause, virtual time, input and screen changes.
+// How a node moves across the screen, in logical units a second: the corner of each
+// picture it draws at x goes at velocity.x + (x - origin.x) * growth.x, and its width w
+// at w * growth.x; the same down.
+struct Motion {
+    Vec2 velocity;
+    Vec2 origin;
+    Vec2 growth;
+};
+
 class SceneTree {
   public:
     explicit SceneTree(AppInfo app = {});
@@ -59,6 +71,16 @@ class SceneTree {
     // something opaque. A node that moves may come into the window from outside it.
     // True for every node until a frame has been painted.
     bool canBeSeen(const Node& n, bool moving) const;
+    // Where each command of the last painted frame stood before it was put on whole
+    // pixels (when it was); the tree takes the list and hands back the last one to reuse.
+    void notePlaced(std::vector<Placement>& placed, bool wholePixels);
+    // Seconds until a command drawn by n or below it lands on other whole pixels, if n
+    // moves as `motion` says from where it was last painted: 0 when not known (nothing
+    // painted yet, not on whole pixels, a turned picture growing), Node::kNever when it
+    // draws nothing or stands still. `by` names the move (its track, say): the next
+    // nextWake() is 0 when two moves asked about are of nodes one within the other (or of
+    // the same node), as they add up.
+    double untilNewPixel(const Node& n, const Motion& motion, const void* by) const;
     // The number of the frame being advanced, and whether the tree is walking it now:
     // what starts during a walk begins to count on the next frame.
     long frame() const { return frame_; }
@@ -85,7 +107,10 @@ class SceneTree {
 
   private:
     void flushFrees();
+    bool moversOverlap() const;
     void walk(Node& n, double dt, bool parentRunsInPause);
+    void learnFromType(Node& n);
+    void noteIdleType(Node& n);
 
     AppInfo app_;
     std::unique_ptr<Node> root_;
@@ -104,6 +129,17 @@ class SceneTree {
     Lifetime pressedAlive_;
     bool painted_ = false;
     std::vector<const Node*> shown_, offWindow_;
+    std::vector<Placement> placed_;
+    bool wholePixels_ = false;
+    // The moves asked about by untilNewPixel while the tree works out its next wake.
+    struct Mover {
+        const Node* node;
+        const void* by;
+        bool operator==(const Mover&) const = default;
+    };
+    mutable std::vector<Mover> movers_;
+    // The node types seen to do nothing in any hook.
+    std::unordered_set<std::type_index> idleTypes_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/AnimationPlayer.h"
 #include "engine/Canvas.h"
@@ -197,11 +199,12 @@ TEST(StillScreen, AnAnimatedGroupWhoseEveryPartIsHiddenWakesNothing) {
     s.wakes = 0;
     EXPECT_EQ(s.run(4), 0);
     EXPECT_LE(s.wakes, 10);
-    // Shown again, it is played frame by frame and drawn as it grows.
+    // Shown again, it is played and drawn as it grows, pixel by pixel.
     part.show();
     s.wakes = 0;
-    EXPECT_GT(s.run(1), 10);
-    EXPECT_GT(s.wakes, 50);
+    long frames = s.run(1);
+    EXPECT_GT(frames, 10);
+    EXPECT_GE(s.wakes, frames);
 }
 
 TEST(StillScreen, ASlowBobDrawsOnlyTheFramesWhereItLandsOnOtherPixelsAndLeavesNoTrace) {
@@ -221,10 +224,11 @@ TEST(StillScreen, ASlowBobDrawsOnlyTheFramesWhereItLandsOnOtherPixelsAndLeavesNo
     s.canvas.render(s.tree.root());
     s.wakes = 0;
     long frames = s.run(3);
-    // The loop runs every frame; a new pixel row is reached only a few times a second.
-    EXPECT_GT(s.wakes, 170);
+    // A new pixel row is reached only a few times a second, and the loop wakes about as
+    // often: at each landing and at the keys.
     EXPECT_GE(frames, 6);
     EXPECT_LE(frames, 14);
+    EXPECT_LE(s.wakes, frames + 3);
     // What was kept is what a whole redraw shows.
     Canvas fresh{AppInfo{}};
     fresh.render(s.tree.root());
@@ -273,4 +277,163 @@ TEST(DrawListSight, OnlyOneOpaqueUpturnedRectangleDrawnAfterItHidesACommand) {
     out.commands = {fill(-80, 10, 50, 50, 255), fill(1000, 10, 50, 50, 255)};
     EXPECT_EQ(out.sight(screen)[0], Sight::OffWindow);
     EXPECT_EQ(out.sight(screen)[1], Sight::Shown);
+}
+
+namespace {
+
+// Where the canvas shows colour c: its first and last rows at column x, and its last
+// column at row y; and the first pixel of colour mark, row by row. -1 where none shows.
+struct Edges {
+    int top = -1, bottom = -1, right = -1, markX = -1, markY = -1;
+    bool operator==(const Edges&) const = default;
+};
+
+Edges edgesOf(const Canvas& canvas, int x, int y, Color c, Color mark) {
+    Edges e;
+    for (int r = 0; r < 140 && e.markX < 0; ++r)
+        for (int col = 200; col < 500; ++col)
+            if (canvas.pixel(col, r) == mark) {
+                e.markX = col, e.markY = r;
+                break;
+            }
+    for (int r = 0; r < kLogicalHeight; ++r)
+        if (canvas.pixel(x, r) == c) {
+            if (e.top < 0) e.top = r;
+            e.bottom = r;
+        }
+    for (int col = 0; col < kLogicalWidth; ++col)
+        if (canvas.pixel(col, y) == c) e.right = col;
+    return e;
+}
+
+struct Landing {
+    double time;
+    Edges row;
+};
+
+// Where a bobbing header stands each time the screen changes, as the screen is driven
+// `polled` (every 60th of a second) or woken only when the tree asks.
+std::vector<Landing> landings(bool polled, const std::function<void(Animation&)>& keys,
+                              double seconds) {
+    StillScreen s;
+    auto& header = s.tree.root().add<Control>("Header");
+    header.size = {120, 40};
+    header.position = {252, 4};
+    header.color = Color{230, 200, 60, 255};
+    // A mark inside it, off its corner: moved by both its move and its growth.
+    auto& mark = header.add<Control>("Mark");
+    mark.position = {70.3, 20.6};
+    mark.size = {12, 8};
+    mark.color = Color{20, 20, 200, 255};
+    auto& player = s.tree.root().add<AnimationPlayer>("Player");
+    Animation& a = player.animation("Bob");
+    keys(a);
+    player.play("Bob");
+    std::vector<Landing> out;
+    s.canvas.render(s.tree.root());
+    for (double t = 0; t < seconds - 1e-9;) {
+        double step = polled ? 1.0 / 60 : std::max(s.tree.nextWake(), 1.0 / 60);
+        step = std::min(step, seconds - t);
+        s.tree.advance(step);
+        t += step;
+        if (s.canvas.render(s.tree.root()))
+            out.push_back({t, edgesOf(s.canvas, 300, 20, header.color, mark.color)});
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(StillScreen, AMoveWokenAtItsLandingsShowsEveryRowNoLaterThanFramesEveryFrame) {
+    // Down and up at a few pixels a second, on whole and half units, across the top edge
+    // of the window (where positions below zero are cut towards it) and with a pause.
+    struct Case {
+        const char* name;
+        std::function<void(Animation&)> keys;
+        bool lateByAFrame = false;
+    };
+    auto track = [](std::vector<std::pair<double, Vec2>> at, const char* property = "position") {
+        return [at, property](Animation& a) {
+            a.length = at.back().first;
+            int k = a.addTrack("Header", property);
+            for (auto& [t, v] : at) a.tracks[k].insertKey(t, v);
+        };
+    };
+    const Case cases[] = {
+        {"bob", track({{0, {252, 66}}, {1, {252, 72}}, {2, {252, 66}}})},
+        {"half units", track({{0, {252.5, 66.5}}, {1.3, {252.5, 70.25}}, {2, {252.5, 66.5}}})},
+        {"top edge", track({{0, {252, 4}}, {1, {252, -4.5}}, {2, {252, 3}}})},
+        {"rest", track({{0, {252, 66}}, {0.5, {252, 69}}, {1.2, {252, 69}}, {2, {252, 66}}})},
+        {"pulse", track({{0, {1, 1}}, {0.5, {1.08, 1.12}}, {1, {1, 1}}, {2, {1, 1}}}, "scale"),
+         true},
+        // Moved and grown at once: the two add up.
+        {"both",
+         [](Animation& a) {
+             a.length = 2;
+             int k = a.addTrack("Header", "position");
+             a.tracks[k].insertKey(0, Vec2{252, 4});
+             a.tracks[k].insertKey(2, Vec2{262.5, 10});
+             k = a.addTrack("Header", "scale");
+             a.tracks[k].insertKey(0, Vec2{1, 1});
+             a.tracks[k].insertKey(2, Vec2{1.1, 1.15});
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Landing> every = landings(true, c.keys, 2.2);
+        std::vector<Landing> woken = landings(false, c.keys, 2.2);
+        ASSERT_GE(every.size(), 5u);
+        // Every picture the screen drawn every frame showed, the woken one shows too, in
+        // the same order, and no later than the wake's two milliseconds after a landing
+        // (a frame and those when two landings fall within one frame: it then draws both,
+        // the second one a frame on).
+        const double late = c.lateByAFrame ? 1.0 / 60 + 0.0021 : 0.0020005;
+        // Edge by edge: which edge lands first within a frame depends on when one looks.
+        for (int Edges::*edge :
+             {&Edges::top, &Edges::bottom, &Edges::right, &Edges::markX, &Edges::markY}) {
+            std::size_t w = 0;
+            for (std::size_t i = 0; i < every.size(); ++i) {
+                const int value = every[i].row.*edge;
+                if (i > 0 && every[i - 1].row.*edge == value) continue;
+                while (w < woken.size() && woken[w].row.*edge != value) ++w;
+                ASSERT_LT(w, woken.size()) << every[i].time;
+                EXPECT_LE(woken[w].time, every[i].time + late) << every[i].time;
+            }
+        }
+        EXPECT_LE(woken.size(), every.size() + every.size() / 4);
+    }
+}
+
+TEST(StillScreen, AGlideThatRestsBetweenEqualKeysSleepsThroughTheRest) {
+    // A pulse in scale and colour that then holds still for most of its loop.
+    StillScreen s;
+    auto& badge = s.tree.root().add<Control>("Badge");
+    badge.size = {40, 40};
+    badge.position = {500, 300};
+    badge.color = Color{230, 60, 60, 255};
+    auto& player = s.tree.root().add<AnimationPlayer>("Player");
+    Animation& a = player.animation("Pulse");
+    a.length = 2;
+    int scale = a.addTrack("Badge", "scale");
+    for (auto [t, v] : {std::pair{0.0, 1.0}, {0.25, 1.25}, {0.5, 1.0}, {2.0, 1.0}})
+        a.tracks[scale].insertKey(t, Vec2{v, v});
+    int tint = a.addTrack("Badge", "modulate");
+    a.tracks[tint].insertKey(0, Color::white());
+    a.tracks[tint].insertKey(0.5, Color{255, 200, 200, 255});
+    a.tracks[tint].insertKey(2, Color{255, 200, 200, 255});
+    player.finished.connect(player.lifetime(), [&](const std::string& n) { player.play(n); });
+    player.play("Pulse");
+    s.canvas.render(s.tree.root());
+    s.wakes = 0;
+    long frames = s.run(4);
+    // Every frame of the half second it moves, once as the rest begins, then nothing.
+    EXPECT_GE(frames, 2 * 25);
+    EXPECT_LE(s.wakes, 2 * 33);
+    // Held still: what shows is the last key's picture.
+    Canvas fresh{AppInfo{}};
+    s.run(1.2);
+    fresh.render(s.tree.root());
+    for (int y = 290; y < 360; y += 2)
+        for (int x = 490; x < 560; x += 2) ASSERT_EQ(s.canvas.pixel(x, y), fresh.pixel(x, y));
 }

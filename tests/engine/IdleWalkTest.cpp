@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/SceneTree.h"
+#include "engine/Timer.h"
+
+using namespace engine;
+
+namespace {
+
+// Counts its frames; optionally adds a node somewhere on its first one.
+struct Counter : Node {
+    explicit Counter(std::string name = "Counter") : Node(std::move(name)) {}
+    int frames = 0;
+    std::function<void()> onFirst;
+    void process(double) override {
+        if (++frames == 1 && onFirst) onFirst();
+    }
+};
+
+// Three levels of plain nodes under the root: what a screen's still decoration looks like.
+Node& plainBranch(Node& parent, const std::string& name) {
+    Node& top = parent.add<Node>(name);
+    top.add<Node>("A").add<Node>("B");
+    top.add<Node>("C");
+    return top;
+}
+
+}  // namespace
+
+TEST(IdleWalk, PlainSubtreesDropOutAndComeBackWhenAChildArrives) {
+    SceneTree tree;
+    Node& still = plainBranch(tree.root(), "Still");
+    Node& busy = plainBranch(tree.root(), "Busy");
+    Counter& counter = busy.find("A/B")->add<Counter>();
+    tree.advance(0.1);
+    tree.nextWake();
+    tree.advance(0.1);
+    EXPECT_FALSE(still.mayHaveWork());
+    EXPECT_FALSE(still.find("A/B")->mayHaveWork());
+    EXPECT_TRUE(busy.mayHaveWork());
+    EXPECT_FALSE(busy.child("C")->mayHaveWork());
+    EXPECT_EQ(counter.frames, 2);
+
+    // Added deep inside the dropped subtree: walked from the next frame on.
+    Counter& late = still.find("A/B")->add<Counter>("Late");
+    EXPECT_TRUE(still.mayHaveWork());
+    tree.advance(0.1);
+    tree.advance(0.1);
+    EXPECT_EQ(late.frames, 2);
+    EXPECT_EQ(counter.frames, 4);
+
+    // Gone again: the subtree drops out once more.
+    late.queueFree();
+    tree.advance(0.1);
+    tree.advance(0.1);
+    EXPECT_FALSE(still.mayHaveWork());
+}
+
+TEST(IdleWalk, ChildrenAddedDuringTheWalkAreNotLost) {
+    // Where a node adds another while the tree walks: before the current child, inside a
+    // sibling already walked, and after it.
+    struct Case {
+        const char* where;
+        std::size_t index;
+    };
+    for (Case c : {Case{"before", 0}, Case{"sibling", 0}, Case{"after", 9}}) {
+        SCOPED_TRACE(c.where);
+        SceneTree tree;
+        Node& screen = tree.root().add<Node>("Screen");
+        Node& first = plainBranch(screen, "First");
+        Counter& adder = screen.add<Counter>("Adder");
+        Counter* added = nullptr;
+        tree.advance(0.1);
+        tree.nextWake();
+        tree.advance(0.1);
+        ASSERT_FALSE(first.mayHaveWork());
+        adder.frames = 0;
+        adder.onFirst = [&] {
+            auto fresh = std::make_unique<Counter>("Fresh");
+            added = fresh.get();
+            if (std::string(c.where) == "sibling")
+                first.find("A/B")->addChild(std::move(fresh));
+            else
+                screen.addChildAt(std::move(fresh), c.index);
+        };
+        for (int i = 0; i < 3; ++i) tree.advance(0.1);
+        ASSERT_NE(added, nullptr);
+        // Walked on every frame after the one that added it (and on that one when after).
+        EXPECT_GE(added->frames, 2);
+        EXPECT_EQ(added->frames, std::string(c.where) == "after" ? 3 : 2);
+    }
+}
+
+TEST(IdleWalk, ATimerUnderADroppedSubtreeStillWakesTheLoop) {
+    SceneTree tree;
+    Node& still = plainBranch(tree.root(), "Still");
+    tree.advance(0.1);
+    EXPECT_EQ(tree.nextWake(), Node::kNever);
+    tree.advance(0.1);
+    ASSERT_FALSE(still.mayHaveWork());
+    auto& timer = still.find("A/B")->add<Timer>("Later");
+    timer.oneShot = true;
+    bool rang = false;
+    timer.timeout.connect(timer.lifetime(), [&] { rang = true; });
+    timer.start(0.5);
+    EXPECT_NEAR(tree.nextWake(), 0.5, 1e-9);
+    for (int i = 0; i < 6; ++i) tree.advance(0.1);
+    EXPECT_TRUE(rang);
+}
+
+TEST(IdleWalk, ANodeLeftOutDuringAPauseRunsWhenItEnds) {
+    // Paused, a stopped node's hooks are not called, so nothing is learnt about it: it
+    // must not drop out, and runs again once the pause is lifted.
+    SceneTree tree;
+    Node& screen = tree.root().add<Node>("Screen");
+    Counter& counter = screen.add<Counter>();
+    tree.paused = true;
+    tree.advance(0.1);
+    tree.advance(0.1);
+    EXPECT_TRUE(screen.mayHaveWork());
+    EXPECT_EQ(counter.frames, 0);
+    tree.paused = false;
+    tree.advance(0.1);
+    EXPECT_EQ(counter.frames, 1);
+}
+
+TEST(IdleWalk, NodesStoppedByThePauseDropOutOnceTheirKindIsKnownIdle) {
+    // A popup runs through the pause over a screen that is stopped by it: the screen's
+    // plain nodes are never called, but nodes of their kind in the popup are.
+    SceneTree tree;
+    Node& screen = plainBranch(tree.root(), "Screen");
+    Counter& stopped = screen.add<Counter>("Stopped");
+    Node& popup = plainBranch(tree.root(), "Popup");
+    popup.pauseMode = PauseMode::Process;
+    tree.paused = true;
+    for (int i = 0; i < 3; ++i) {
+        tree.advance(0.1);
+        tree.nextWake();
+    }
+    EXPECT_FALSE(popup.mayHaveWork());
+    EXPECT_FALSE(screen.child("C")->mayHaveWork());
+    EXPECT_FALSE(screen.find("A/B")->mayHaveWork());
+    // A kind with work of its own is never taken for idle, and runs when the pause ends.
+    EXPECT_TRUE(screen.mayHaveWork());
+    EXPECT_EQ(stopped.frames, 0);
+    tree.paused = false;
+    tree.advance(0.1);
+    EXPECT_EQ(stopped.frames, 1);
+}

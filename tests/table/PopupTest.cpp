@@ -574,7 +574,7 @@ TEST(PopupOnTheTable, ARoundEndsOnTheResultAndContinueDealsTheNext) {
     SDL_Init(SDL_INIT_VIDEO);
     engine::Canvas canvas(zibs::appInfo());
     EXPECT_TRUE(canvas.render(f.tree.root()));
-    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/table-result.png"));
+    EXPECT_TRUE(canvas.savePng(std::string(ZIBS_TEST_OUTPUT) + "/popup-round-end.png"));
 
     ASSERT_TRUE(f.tap("Popup/Control/Continuer2"));
     f.tree.advance(0.01);

@@ -45,6 +45,7 @@ void Recompenses::ready() {
     auto& cont = engine::require<engine::Button>(engine::screenRoot(*this), "Delock/Continuer");
     cont.pressed.connect(lifetime(), [this] { _on_BackButton_pressed(); });
     buildPopupAnimations();
+    if ((sparkleNode_ = find("Etincelle"))) sparkle_ = sparkleNode_->lifetime();
 }
 
 // The chest springs out of its centre; once it stands, its sparkle twinkles on a loop.
@@ -181,7 +182,8 @@ void Recompenses::finishUnlocks() {
 void Recompenses::process(double dt) {
     sparkleTime_ += dt;
     double pulse = 0.85 + 0.15 * std::sin(sparkleTime_ * 4);
-    if (engine::Node* n = find("Etincelle")) n->modulate.a = static_cast<std::uint8_t>(255 * pulse);
+    if (sparkle_.expired()) return;
+    sparkleNode_->modulate.a = static_cast<std::uint8_t>(255 * pulse);
 }
 
 }  // namespace zibs

@@ -3,6 +3,7 @@
 // The achievements screen's grid: fourteen chests of one track's page, the selection and
 // its description, and the unlock popups that present what the entry check newly met,
 // the last of the queue first. Owned by the achievements screen's tree.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ class Recompenses : public engine::Control {
     int second_ = 0;  // 0 on page 1, 1 on page 2
     int selected_ = 0;
     double sparkleTime_ = 0;
+    // The twinkling sparkle, found once; the lifetime says whether it still lives.
+    engine::Node* sparkleNode_ = nullptr;
+    std::weak_ptr<bool> sparkle_;
 };
 
 }  // namespace zibs

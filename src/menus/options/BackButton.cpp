@@ -30,8 +30,16 @@ void BackButton::_on_BackButton_pressed() {
 
 // The label stays at its natural size and turns about its own centre, moved down by a
 // tenth of the picture's height so that it sits on the button's face rather than its rim.
+engine::Label* BackButton4::label() {
+    if (!label_ || labelAlive_.expired()) {
+        label_ = findAs<engine::Label>("Label");
+        if (label_) labelAlive_ = label_->lifetime();
+    }
+    return label_;
+}
+
 void BackButton4::process(double) {
-    auto* label = findAs<engine::Label>("Label");
+    auto* label = this->label();
     if (!label || scale.x == 0 || scale.y == 0) return;
     label->scale = {1 / scale.x, 1 / scale.y};
     engine::Vec2 centre{size.x / 2, size.y / 2 + size.y * scale.y / 10};

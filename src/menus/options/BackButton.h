@@ -3,7 +3,13 @@
 // The menus' back button: returns to the main menu, unless it carries the one-press ignore
 // mark, which only that press clears. `BackButton4` keeps the label the screen gives it at
 // its natural size however the button is scaled. Owned by its screen's tree.
+#include <memory>
+
 #include "engine/Button.h"
+
+namespace engine {
+class Label;
+}
 
 namespace zibs {
 
@@ -33,6 +39,12 @@ class BackButton4 : public BackButton {
 
   protected:
     void labelOnEntry() override {}
+
+  private:
+    // Found once rather than by name every frame; the lifetime says whether it still lives.
+    engine::Label* label();
+    engine::Label* label_ = nullptr;
+    std::weak_ptr<bool> labelAlive_;
 };
 
 }  // namespace zibs

@@ -205,6 +205,22 @@ TEST(BackButton, TheVariantKeepsItsLabelAtItsNaturalSizeAndText) {
     EXPECT_EQ(label.text, "Hop");
 }
 
+// The variant finds its label once; a label put in place of a freed one is kept in size too.
+TEST(BackButton, TheVariantFollowsALabelPutInPlaceOfItsOwn) {
+    MenuFixture f;
+    f.open("Scenes/RegleJeu");
+    auto& back = *f.as<BackButton4>("Control/BackButton");
+    back.scale = {2, 0.5};
+    f.run(0.1);
+    f.as<engine::Label>("Control/BackButton/Label")->queueFree();
+    f.run(0.1);
+    ASSERT_EQ(f.as<engine::Label>("Control/BackButton/Label"), nullptr);
+    auto& fresh = back.add<engine::Label>("Label");
+    f.run(0.1);
+    EXPECT_DOUBLE_EQ(fresh.scale.x, 0.5);
+    EXPECT_DOUBLE_EQ(fresh.scale.y, 2);
+}
+
 TEST(RulesScreens, ShowTheBlockOfTheLanguageOnly) {
     struct Case {
         const char* langue;

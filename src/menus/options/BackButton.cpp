@@ -28,8 +28,6 @@ void BackButton::_on_BackButton_pressed() {
     if (tree()) tree()->changeScene("Scenes/MainMenu");
 }
 
-// The label stays at its natural size and turns about its own centre, moved down by a
-// tenth of the picture's height so that it sits on the button's face rather than its rim.
 engine::Label* BackButton4::label() {
     if (!label_ || labelAlive_.expired()) {
         label_ = findAs<engine::Label>("Label");
@@ -38,6 +36,8 @@ engine::Label* BackButton4::label() {
     return label_;
 }
 
+// The label stays at its natural size and turns about its own centre, moved down by a
+// tenth of the picture's height so that it sits on the button's face rather than its rim.
 void BackButton4::process(double) {
     auto* label = this->label();
     if (!label || scale.x == 0 || scale.y == 0) return;

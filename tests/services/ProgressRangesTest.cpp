@@ -12,7 +12,7 @@
 #include "menus/progress/Progression.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
-#include "support/TempDataDir.h"
+#include "support/FreshRecord.h"
 
 namespace zibs {
 namespace {
@@ -20,12 +20,8 @@ namespace {
 using List = std::vector<int>;
 using Json = nlohmann::ordered_json;
 
-class ProgressRanges : public ::testing::Test {
+class ProgressRanges : public ::testing::Test, protected FreshRecord {
   protected:
-    TempDataDir dir;
-    ConfigManager config;
-    engine::Random random;
-    GameDataManager data{config, random};
     Progress p{data};
 };
 

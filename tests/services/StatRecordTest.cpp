@@ -10,7 +10,7 @@
 #include "engine/Storage.h"
 #include "services/ConfigManager.h"
 #include "services/GameDataManager.h"
-#include "support/TempDataDir.h"
+#include "support/FreshRecord.h"
 
 namespace zibs {
 namespace {
@@ -18,13 +18,7 @@ namespace {
 using List = std::vector<int>;
 using Json = nlohmann::ordered_json;
 
-class StatRecordTest : public ::testing::Test {
-  protected:
-    TempDataDir dir;
-    ConfigManager config;
-    engine::Random random;
-    GameDataManager data{config, random};
-};
+class StatRecordTest : public ::testing::Test, protected FreshRecord {};
 
 constexpr std::string_view kCounts[] = {stats::Partie1,         stats::Partie2,
                                         stats::Manche1,         stats::Manche2,

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Renderer.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 // Fewer still commands than this cost less to draw again than to keep.
 constexpr std::size_t kLeastHeld = 3;
+// Frames after a layer is made during which whatever changed below its top bounds the next.
+constexpr long kWatchFrames = 120;
 
 std::size_t sharedFromBottom(const DrawList& a, const DrawList& b) {
     std::size_t n = std::min(a.commands.size(), b.commands.size()), i = 0;
@@ -33,10 +36,18 @@ bool BaseLayer::holds(const DrawList& next) const {
 
 std::size_t BaseLayer::update(const DrawList& last, const DrawList& next, Color background) {
     std::size_t shared = sharedFromBottom(last, next);
+    ++sinceMade_;
+    lowSinceMade_ = std::min(lowSinceMade_, shared);
     if (!holds(next)) {
         held_.clear();
-        // A screen in change is not kept until it settles.
-        if (shared >= kLeastHeld && shared == lastShared_) make(next, shared, background);
+        // Only what stood still over the last three frames: a screen in change is not kept
+        // until it settles.
+        std::size_t still = std::min(shared, lastShared_);
+        // A layer dropped soon after it was made had something moving inside it (a bob
+        // that lands on other pixels every few frames): the next one stays below that
+        // for a while, or it would be drawn anew every few frames.
+        if (sinceMade_ < kWatchFrames) still = std::min(still, lowSinceMade_);
+        if (still >= kLeastHeld) make(next, still, background);
     }
     lastShared_ = shared;
     return held_.size();
@@ -56,6 +67,9 @@ void BaseLayer::make(const DrawList& next, std::size_t count, Color background) 
     for (std::size_t i = 0; i < count; ++i) r_.execute(next.commands[i]);
     SDL_SetRenderTarget(sdl, target);
     held_.assign(next.commands.begin(), next.commands.begin() + static_cast<long>(count));
+    ++made_;
+    sinceMade_ = 0;
+    lowSinceMade_ = std::numeric_limits<std::size_t>::max();
 }
 
 void BaseLayer::restore(const ScreenRect& area) {

@@ -24,13 +24,15 @@ class BaseLayer {
     BaseLayer& operator=(const BaseLayer&) = delete;
 
     // Before the changed areas of `next` are drawn: keeps the layer while `next` still
-    // begins with what it holds, else makes it anew of what `last` and `next` share
-    // from the bottom, once that has held for two frames. The number of commands of
-    // `next` it stands for (0: none).
+    // begins with what it holds, else makes it anew of what the last three frames share
+    // from the bottom, and for a while after a make of no more than the frames since
+    // shared. The number of commands of `next` it stands for (0: none).
     std::size_t update(const DrawList& last, const DrawList& next, Color background);
     // Copies the layer's pixels of an area to the target.
     void restore(const ScreenRect& area);
     void drop() { held_.clear(); }
+    // How many times the layer was drawn anew.
+    long made() const { return made_; }
 
   private:
     bool holds(const DrawList& next) const;
@@ -40,6 +42,10 @@ class BaseLayer {
     SDL_Texture* texture_ = nullptr;
     std::vector<DrawCommand> held_;
     std::size_t lastShared_ = 0;
+    long made_ = 0;
+    // Frames drawn since the layer was last made, and the fewest commands they shared.
+    long sinceMade_ = 0;
+    std::size_t lowSinceMade_ = static_cast<std::size_t>(-1);
 };
 
 }  // namespace engine

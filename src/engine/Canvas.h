@@ -33,6 +33,7 @@ class Canvas {
         renderer_->keepScaledCopies();
     }
     long framesDrawn() const { return painter_->framesDrawn(); }
+    long layersMade() const { return painter_->layersMade(); }
     bool savePng(const std::string& file) const;
     // The colour of one logical pixel of the last render.
     Color pixel(int x, int y) const;

@@ -38,6 +38,8 @@ class FramePainter {
     }
 
     long framesDrawn() const { return frames_; }
+    // How many times the still layer was drawn anew.
+    long layersMade() const { return base_.made(); }
     // The screen areas drawn since the last call: what a copy of the target must carry.
     std::vector<ScreenRect> takeDrawn() { return std::exchange(drawn_, {}); }
 

@@ -65,6 +65,21 @@ TEST(LayeredDrawing, AreasMendedFromTheStillLayerMatchAWholeDrawing) {
     l.expectSameAsWhole();
 }
 
+// The main menu's case: a slow bob low in the drawing lands on other pixels now and then,
+// a pulse above it changes every frame.
+TEST(LayeredDrawing, ASlowMoveBelowAFastOneKeepsOneStillLayer) {
+    Layers l;
+    for (int i = 0; i < 40; ++i) {
+        l.top.position = {320.0 + 2 * i, 320.0};
+        if (i % 3 == 2) l.square.position = {300.0, 300.0 + i / 3};
+        l.screen.render(l.tree.root());
+    }
+    l.expectSameAsWhole();
+    // Drawn once as the screen settles, then once more below the slow move at most.
+    EXPECT_GE(l.screen.layersMade(), 1);
+    EXPECT_LE(l.screen.layersMade(), 2);
+}
+
 TEST(ScaledCache, MakingACopyLeavesDrawingOnTheFrameItWasOn) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);

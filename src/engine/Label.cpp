@@ -5,10 +5,10 @@
 namespace engine {
 
 void Label::drawText(Renderer& r, const Transform& t, const std::string& s, const TextStyle& st,
-                     double top, double height) {
+                     double top, double height, TextHandle& held) {
     TextStyle use = st;
     if (autowrap && size.x > 0) use.wrapWidth = static_cast<int>(size.x);
-    TextureInfo tex = r.text(s, use);
+    TextureInfo tex = r.text(s, use, held);
     if (!tex.texture) return;
     double w = tex.width, h = tex.height;
     double x = use.align == 1 ? (size.x - w) / 2 : use.align == 2 ? size.x - w : 0;
@@ -19,7 +19,7 @@ void Label::drawText(Renderer& r, const Transform& t, const std::string& s, cons
 
 void Label::draw(Renderer& r, const Transform& t) {
     Control::draw(r, t);
-    drawText(r, t, text, style, 0, size.y);
+    drawText(r, t, text, style, 0, size.y, held_);
 }
 
 bool Label::setProperty(std::string_view n, const Value& v) {
@@ -126,6 +126,7 @@ const std::vector<RichLabel::Paragraph>& RichLabel::paragraphs() {
         paragraphs_ = parse(text);
         parsedText_ = text;
         parsed_ = true;
+        paragraphHeld_.assign(2 * paragraphs_.size(), TextHandle{});
     }
     return paragraphs_;
 }
@@ -134,11 +135,13 @@ void RichLabel::draw(Renderer& r, const Transform& t) {
     Control::draw(r, t);
     double y = 0;
     double lineH = style.size * 1.25;
-    for (auto& p : paragraphs()) {
+    const auto& paras = paragraphs();
+    for (std::size_t i = 0; i < paras.size(); ++i) {
+        const Paragraph& p = paras[i];
         TextStyle st = style;
         if (p.centred) st.align = 1;
         if (p.hasColor) st.color = p.color;
-        std::string s = p.text;
+        const std::string& s = p.text;
         // Leading and trailing line breaks still take room.
         if (s.empty() ||
             std::all_of(s.begin(), s.end(), [](char c) { return c == '\n' || c == ' '; })) {
@@ -148,8 +151,8 @@ void RichLabel::draw(Renderer& r, const Transform& t) {
         }
         TextStyle wrapped = st;
         wrapped.wrapWidth = static_cast<int>(size.x);
-        TextureInfo tex = r.text(s, wrapped);
-        drawText(r, t, s, st, y, tex.height);
+        TextureInfo tex = r.text(s, wrapped, paragraphHeld_[2 * i]);
+        drawText(r, t, s, st, y, tex.height, paragraphHeld_[2 * i + 1]);
         y += tex.height;
     }
 }

@@ -25,7 +25,10 @@ class Label : public Control {
 
   protected:
     void drawText(Renderer& r, const Transform& t, const std::string& s, const TextStyle& st,
-                  double top, double height);
+                  double top, double height, TextHandle& held);
+
+  private:
+    TextHandle held_;
 };
 
 // Rich text: "[center]...[/center]" paragraphs, line breaks and "[color=rrggbb]".
@@ -54,6 +57,8 @@ class RichLabel : public Label {
     std::string parsedText_;
     std::vector<Paragraph> paragraphs_;
     bool parsed_ = false;
+    // Two per paragraph: its text measured wrapped at the box width, and as drawn.
+    std::vector<TextHandle> paragraphHeld_;
 };
 
 }  // namespace engine

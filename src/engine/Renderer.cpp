@@ -18,6 +18,15 @@
 
 namespace engine {
 
+// A cached text; it stays alive while a handle holds it, but only a live one is drawn.
+struct TextHandle::Entry {
+    std::string key;
+    TextureInfo info;
+    const Renderer* owner = nullptr;
+    bool live = true;
+    std::list<std::shared_ptr<Entry>>::iterator at;
+};
+
 namespace {
 
 constexpr std::size_t kTextCacheSize = 600;
@@ -99,8 +108,10 @@ Renderer::~Renderer() {
     retireTexts();
     for (auto& [k, t] : textures_)
         if (t.texture) SDL_DestroyTexture(t.texture);
-    for (auto& c : textLru_)
-        if (c.info.texture) SDL_DestroyTexture(c.info.texture);
+    for (auto& c : textLru_) {
+        if (c->info.texture) SDL_DestroyTexture(c->info.texture);
+        c->live = false;
+    }
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
 }
@@ -194,24 +205,48 @@ SDL_Surface* Renderer::renderTextSurface(const std::string& s, const TextStyle& 
     return outer;
 }
 
-TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
-    if (s.empty() || sketching_) return {};
+const Renderer::TextEntry* Renderer::findText(const std::string& s, const TextStyle& style) {
+    if (s.empty() || sketching_) return nullptr;
     std::string key = styleKey(s, style);
     auto it = textIndex_.find(key);
     if (it != textIndex_.end()) {
         textLru_.splice(textLru_.begin(), textLru_, it->second);
-        return it->second->info;
+        return &*it->second;
     }
-    TextureInfo info = adopt(renderTextSurface(s, style));
-    textLru_.push_front({key, info});
-    textIndex_[key] = textLru_.begin();
+    auto entry = std::make_shared<TextHandle::Entry>();
+    entry->info = adopt(renderTextSurface(s, style));
+    entry->owner = this;
+    entry->key = std::move(key);
+    textLru_.push_front(entry);
+    entry->at = textLru_.begin();
+    textIndex_[entry->key] = textLru_.begin();
     if (textLru_.size() > kTextCacheSize) {
-        auto& last = textLru_.back();
+        TextHandle::Entry& last = *textLru_.back();
         if (last.info.texture) retired_.push_back(last.info.texture);
+        last.live = false;
         textIndex_.erase(last.key);
         textLru_.pop_back();
     }
-    return info;
+    return &textLru_.front();
+}
+
+TextureInfo Renderer::text(const std::string& s, const TextStyle& style) {
+    const TextEntry* e = findText(s, style);
+    return e ? (*e)->info : TextureInfo{};
+}
+
+TextureInfo Renderer::text(const std::string& s, const TextStyle& style, TextHandle& held) {
+    if (sketching_) return {};
+    TextHandle::Entry* e = held.entry_.get();
+    if (e && e->live && e->owner == this && held.style_ == style && held.text_ == s) {
+        textLru_.splice(textLru_.begin(), textLru_, e->at);
+        return e->info;
+    }
+    const TextEntry* found = findText(s, style);
+    held.entry_ = found ? *found : nullptr;
+    held.text_ = s;
+    held.style_ = style;
+    return found ? (*found)->info : TextureInfo{};
 }
 
 void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Transform& t,

@@ -52,6 +52,19 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// A label's hold on the text it last drew: while its text and style stay the same, drawing
+// it again skips building the cache key and looking it up. Owned by the label, by value.
+class TextHandle {
+  public:
+    struct Entry;
+
+  private:
+    friend class Renderer;
+    std::shared_ptr<Entry> entry_;
+    std::string text_;
+    TextStyle style_;
+};
+
 // Draws the tree with one SDL renderer: textures cached by path, rendered text cached by
 // content and style, everything in the 1024 x 600 logical space. Nodes draw into a list
 // of commands (record) that is then carried out (execute), whole or in part.
@@ -74,6 +87,8 @@ class Renderer {
     // False when nothing was loading.
     bool finishLoads();
     TextureInfo text(const std::string& s, const TextStyle& style);
+    // The same texture, reached through the handle while s and style are what it last held.
+    TextureInfo text(const std::string& s, const TextStyle& style, TextHandle& held);
 
     // Draws the part src of a texture into the local rectangle (x, y, w, h) of a node
     // whose global placement is t.
@@ -120,12 +135,10 @@ class Renderer {
     std::vector<SDL_Texture*> retired_;
     std::unordered_map<std::string, TextureInfo> textures_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    struct CachedText {
-        std::string key;
-        TextureInfo info;
-    };
-    std::list<CachedText> textLru_;
-    std::unordered_map<std::string, std::list<CachedText>::iterator> textIndex_;
+    using TextEntry = std::shared_ptr<TextHandle::Entry>;
+    const TextEntry* findText(const std::string& s, const TextStyle& style);
+    std::list<TextEntry> textLru_;
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
 };
 
 // Where a picture or a sound named relative to the asset folder is found.

@@ -219,8 +219,19 @@ Node* AnimationPlayer::target(const Track& t) const {
 void AnimationPlayer::apply(double from, double to) {
     auto it = animations.find(current_);
     if (it == animations.end()) return;
-    // Copy: a property change may rebuild this very animation.
-    std::vector<Track> tracks = it->second.tracks;
+    // Copy: a property change may rebuild this very animation. A steady animation's copy
+    // fits in the last one's room, so it allocates nothing; one made while a change sets
+    // off this player again is a fresh copy of its own.
+    std::vector<Track> nested;
+    std::vector<Track>& tracks = inApply_ ? nested : applying_;
+    tracks = it->second.tracks;
+    const bool outer = !inApply_;
+    inApply_ = true;
+    applyTracks(tracks, from, to);
+    if (outer) inApply_ = false;
+}
+
+void AnimationPlayer::applyTracks(const std::vector<Track>& tracks, double from, double to) {
     bool first = from == to;
     for (const Track& t : tracks) {
         if (t.keys.empty()) continue;

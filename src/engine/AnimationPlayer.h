@@ -74,6 +74,7 @@ class AnimationPlayer : public Node {
 
   private:
     void apply(double from, double to);
+    void applyTracks(const std::vector<Track>& tracks, double from, double to);
     Node* target(const Track& t) const;
     // Whether a track moves something that can be seen (or may bring it into sight).
     bool shows(const Track& t) const;
@@ -91,6 +92,9 @@ class AnimationPlayer : public Node {
     bool playing_ = false;
     bool stoppedMidway_ = false;
     long startFrame_ = -1;
+    // The tracks apply() walks, copied into the room of the last frame's copy.
+    std::vector<Track> applying_;
+    bool inApply_ = false;
 };
 
 }  // namespace engine

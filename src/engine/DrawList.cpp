@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <unordered_map>
 
 namespace engine {
 
@@ -111,18 +110,25 @@ std::size_t hashOf(const DrawCommand& c) {
 // Pairs each command of `after` with an unused equal one of `before`, in order; -1 when
 // there is none.
 std::vector<long> matchCommands(const DrawList& before, const DrawList& after) {
-    std::unordered_multimap<std::size_t, std::size_t> byHash;
+    // Sorted by hash, then by place: one block of memory rather than a node per command,
+    // and the first unused equal command of a run is the earliest.
+    using Entry = std::pair<std::size_t, std::size_t>;
+    std::vector<Entry> byHash;
+    byHash.reserve(before.commands.size());
     for (std::size_t i = 0; i < before.commands.size(); ++i)
-        byHash.emplace(hashOf(before.commands[i]), i);
+        byHash.emplace_back(hashOf(before.commands[i]), i);
+    std::sort(byHash.begin(), byHash.end());
     std::vector<bool> used(before.commands.size(), false);
     std::vector<long> match(after.commands.size(), -1);
     for (std::size_t j = 0; j < after.commands.size(); ++j) {
-        auto [lo, hi] = byHash.equal_range(hashOf(after.commands[j]));
+        const std::size_t h = hashOf(after.commands[j]);
         long best = -1;
-        for (auto it = lo; it != hi; ++it) {
+        for (auto it = std::lower_bound(byHash.begin(), byHash.end(), Entry{h, 0});
+             it != byHash.end() && it->first == h; ++it) {
             std::size_t i = it->second;
             if (used[i] || !before.commands[i].sameAs(after.commands[j])) continue;
-            if (best < 0 || static_cast<long>(i) < best) best = static_cast<long>(i);
+            best = static_cast<long>(i);
+            break;
         }
         if (best >= 0) used[static_cast<std::size_t>(best)] = true;
         match[j] = best;

@@ -6,20 +6,9 @@
 #include "engine/Control.h"
 #include "engine/Label.h"
 #include "engine/SceneTree.h"
+#include "engine/TestFonts.h"
 
 using namespace engine;
-
-namespace {
-
-// The engine's own tests know only the fonts the build found, no game.
-AppInfo testApp() {
-    AppInfo app;
-    app.font = ZIBS_FONT;
-    app.fallbackFont = ZIBS_FONT_FALLBACK;
-    return app;
-}
-
-}  // namespace
 
 TEST(Screenshot, DrawsWhatThePlayerSees) {
     SDL_Init(SDL_INIT_VIDEO);
@@ -36,7 +25,7 @@ TEST(Screenshot, DrawsWhatThePlayerSees) {
     title.text = "Zib's ∞";
     title.style.size = 48;
     title.style.align = 1;
-    Canvas canvas(testApp());
+    Canvas canvas(appWithTestFonts());
     EXPECT_TRUE(canvas.render(tree.root()));
     EXPECT_EQ(canvas.pixel(450, 270), Color::white());
     EXPECT_EQ(canvas.pixel(50, 500), Color::fromHex("1f7a3a"));

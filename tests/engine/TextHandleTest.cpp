@@ -8,17 +8,11 @@
 #include "engine/Label.h"
 #include "engine/Renderer.h"
 #include "engine/SceneTree.h"
+#include "engine/TestFonts.h"
 
 using namespace engine;
 
 namespace {
-
-AppInfo testApp() {
-    AppInfo app;
-    app.font = ZIBS_FONT;
-    app.fallbackFont = ZIBS_FONT_FALLBACK;
-    return app;
-}
 
 // Every pixel of two canvases compared, on a coarse grid.
 void expectSamePixels(const Canvas& a, const Canvas& b) {
@@ -26,15 +20,20 @@ void expectSamePixels(const Canvas& a, const Canvas& b) {
         for (int x = 0; x < 1024; x += 2) ASSERT_EQ(a.pixel(x, y), b.pixel(x, y)) << x << "," << y;
 }
 
-}  // namespace
-
-// A texture's id is new each time text is rendered: the same id means no new rendering.
-TEST(TextHandle, KeepsItsTextureUntilTextOrStyleChange) {
-    SDL_Init(SDL_INIT_VIDEO);
-    Canvas canvas(testApp());
+// One renderer, one label's handle and a plain style.
+class TextHandleTest : public ::testing::Test {
+  protected:
+    int sdl = SDL_Init(SDL_INIT_VIDEO);
+    Canvas canvas{appWithTestFonts()};
     Renderer& r = canvas.renderer();
     TextHandle held;
     TextStyle style;
+};
+
+}  // namespace
+
+// A texture's id is new each time text is rendered: the same id means no new rendering.
+TEST_F(TextHandleTest, KeepsItsTextureUntilTextOrStyleChange) {
     const std::uint64_t first = r.text("Jouer", style, held).id;
     ASSERT_NE(first, 0u);
     EXPECT_EQ(r.text("Jouer", style, held).id, first);
@@ -71,12 +70,7 @@ TEST(TextHandle, KeepsItsTextureUntilTextOrStyleChange) {
 }
 
 // Once the cache has pushed a text out, its texture is gone: the handle must not give it.
-TEST(TextHandle, RendersAgainOnceTheCacheLetItGo) {
-    SDL_Init(SDL_INIT_VIDEO);
-    Canvas canvas(testApp());
-    Renderer& r = canvas.renderer();
-    TextHandle held;
-    TextStyle style;
+TEST_F(TextHandleTest, RendersAgainOnceTheCacheLetItGo) {
     style.size = 10;
     const std::uint64_t first = r.text("Retour", style, held).id;
     for (int i = 0; i < 700; ++i) r.text(std::to_string(i), style);
@@ -87,15 +81,12 @@ TEST(TextHandle, RendersAgainOnceTheCacheLetItGo) {
 }
 
 // A handle filled by one renderer means nothing to another, even one made where the first was.
-TEST(TextHandle, BelongsToTheRendererThatFilledIt) {
-    SDL_Init(SDL_INIT_VIDEO);
-    TextHandle held;
-    TextStyle style;
+TEST_F(TextHandleTest, BelongsToTheRendererThatFilledIt) {
     {
-        Canvas first(testApp());
+        Canvas first(appWithTestFonts());
         ASSERT_NE(first.renderer().text("Options", style, held).texture, nullptr);
     }
-    Canvas second(testApp());
+    Canvas second(appWithTestFonts());
     const TextureInfo info = second.renderer().text("Options", style, held);
     const TextureInfo own = second.renderer().text("Options", style);
     EXPECT_EQ(info.texture, own.texture);
@@ -104,8 +95,7 @@ TEST(TextHandle, BelongsToTheRendererThatFilledIt) {
 
 // Labels drawn through their handles look as freshly made labels do, frame after frame,
 // when their text changes and when it changes back.
-TEST(TextHandle, LabelsDrawTheirCurrentText) {
-    SDL_Init(SDL_INIT_VIDEO);
+TEST_F(TextHandleTest, LabelsDrawTheirCurrentText) {
     SceneTree tree;
     Label& plain = tree.root().add<Label>("Plain");
     plain.size = {600, 80};
@@ -115,7 +105,7 @@ TEST(TextHandle, LabelsDrawTheirCurrentText) {
     rich.position = {0, 200};
     rich.size = {600, 300};
     rich.text = "[center]Pierre[/center]\n[color=ff0000]Feuille[/color]";
-    Canvas kept(testApp());
+    Canvas kept(appWithTestFonts());
     const char* plains[] = {"Choisis ton signe", "Choose your sign", "Choisis ton signe"};
     const char* richs[] = {"[center]Pierre[/center]\n[color=ff0000]Feuille[/color]",
                            "[center]Rock[/center]\nPaper", "[center]Rock[/center]\nPaper"};
@@ -124,7 +114,7 @@ TEST(TextHandle, LabelsDrawTheirCurrentText) {
         rich.text = richs[i];
         plain.style.color = i == 2 ? Color{250, 200, 40, 255} : Color::white();
         ASSERT_TRUE(kept.render(tree.root()));
-        Canvas fresh(testApp());
+        Canvas fresh(appWithTestFonts());
         ASSERT_TRUE(fresh.render(tree.root()));
         SCOPED_TRACE(i);
         expectSamePixels(kept, fresh);

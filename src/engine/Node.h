@@ -134,8 +134,9 @@ class Node {
     std::vector<std::unique_ptr<Node>> children_;
     Lifetime lifetime_ = std::make_shared<bool>(true);
     // kTypeNoted: the tree has noted the node's type as idle (idleness belongs to the type).
+    // kWakeProbed: the walk has asked wakeIn() once of a node whose other hooks are plain.
     static constexpr std::uint8_t kPlainAdvance = 1, kPlainProcess = 2, kPlainWake = 4,
-                                  kPlainAll = 7, kTypeNoted = 8;
+                                  kPlainAll = 7, kTypeNoted = 8, kWakeProbed = 16;
     mutable std::uint8_t plainHooks_ = 0;
     // How many idle kinds the tree knew when it last looked this node's kind up.
     std::uint32_t typesSeen_ = 0;

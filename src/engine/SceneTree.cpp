@@ -94,6 +94,7 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
         learnFromType(n);
     }
     if (!*alive) return;
+    probeWake(n);
     noteIdleType(n);
     // Index loop: children may be added while we walk; removals wait for the frame end.
     for (std::size_t i = 0; i < n.children().size(); ++i) {
@@ -115,6 +116,17 @@ void SceneTree::learnFromType(Node& n) {
     if (n.typesSeen_ == idleTypes_.size()) return;
     n.typesSeen_ = static_cast<std::uint32_t>(idleTypes_.size());
     if (idleTypes_.count(std::type_index(typeid(n)))) n.plainHooks_ |= Node::kPlainAll;
+}
+
+// The search for the soonest wake stops at the first node due now: while something plays,
+// the nodes after it are never asked. One whose other hooks do nothing is asked here, once,
+// so that it can drop out of the walks.
+void SceneTree::probeWake(Node& n) {
+    constexpr std::uint8_t ran = Node::kPlainAdvance | Node::kPlainProcess;
+    constexpr std::uint8_t known = Node::kPlainWake | Node::kWakeProbed;
+    if ((n.plainHooks_ & ran) != ran || (n.plainHooks_ & known) != 0) return;
+    n.plainHooks_ |= Node::kWakeProbed;
+    (void)n.wakeIn();
 }
 
 void SceneTree::noteIdleType(Node& n) {

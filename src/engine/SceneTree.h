@@ -110,6 +110,7 @@ class SceneTree {
     bool moversOverlap() const;
     void walk(Node& n, double dt, bool parentRunsInPause);
     void learnFromType(Node& n);
+    void probeWake(Node& n);
     void noteIdleType(Node& n);
 
     AppInfo app_;

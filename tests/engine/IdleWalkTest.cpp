@@ -27,6 +27,12 @@ Node& plainBranch(Node& parent, const std::string& name) {
     return top;
 }
 
+// Due every frame, as a playing animation is.
+struct AlwaysDue : Counter {
+    using Counter::Counter;
+    double wakeIn() const override { return 0; }
+};
+
 }  // namespace
 
 TEST(IdleWalk, PlainSubtreesDropOutAndComeBackWhenAChildArrives) {
@@ -56,6 +62,28 @@ TEST(IdleWalk, PlainSubtreesDropOutAndComeBackWhenAChildArrives) {
     tree.advance(0.1);
     tree.advance(0.1);
     EXPECT_FALSE(still.mayHaveWork());
+}
+
+// The search for the soonest wake stops at the first node due now, so the still nodes drawn
+// after a looping animation are never asked when they wake: they drop out all the same.
+TEST(IdleWalk, StillNodesAfterOneDueEveryFrameDropOut) {
+    SceneTree tree;
+    AlwaysDue& due = tree.root().add<AlwaysDue>("Due");
+    Node& still = plainBranch(tree.root(), "Still");
+    Timer& timer = tree.root().add<Timer>("Timer");
+    int fired = 0;
+    timer.timeout.connect(timer.lifetime(), [&fired] { ++fired; });
+    timer.start(0.25);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tree.nextWake(), 0);
+        tree.advance(0.1);
+    }
+    EXPECT_FALSE(still.mayHaveWork());
+    EXPECT_FALSE(still.find("A/B")->mayHaveWork());
+    EXPECT_TRUE(due.mayHaveWork());
+    EXPECT_EQ(due.frames, 4);
+    // What keeps time is still walked.
+    EXPECT_EQ(fired, 1);
 }
 
 TEST(IdleWalk, ChildrenAddedDuringTheWalkAreNotLost) {

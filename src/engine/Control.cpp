@@ -12,7 +12,7 @@ bool Control::contains(Vec2 global) const {
 void Control::draw(Renderer& r, const Transform& t) {
     if (color.a > 0) r.fillRect(t, {}, size, color);
     if (texture.empty()) return;
-    TextureInfo tex = r.texture(texture);
+    TextureInfo tex = r.texture(texture, picture_);
     int src[4] = {0, 0, tex.width, tex.height};
     Vec2 sz = size.x > 0 && size.y > 0
                   ? size

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ class Control : public Node {
     bool tapPoint(Vec2& out) const override;
     bool setProperty(std::string_view n, const Value& v) override;
     bool getProperty(std::string_view n, Value& out) const override;
+
+  private:
+    PictureHandle picture_;
 };
 
 // A control shown on demand above the screen; keeps running while the screen is paused

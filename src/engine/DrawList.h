@@ -37,6 +37,7 @@ struct DrawCommand {
     bool flip = false;
     Color color;          // the texture's modulation, or the fill colour
     bool opaque = false;  // hides what is below it within dst, when not turned
+    bool solid = false;   // no see-through pixel in the picture (a fill: its colour's)
     ScreenRect bounds;
     const Node* node = nullptr;  // who drew it; not part of what it looks like
     // dst as worked out, before it was put on whole pixels: how far it is from landing on

@@ -46,7 +46,7 @@ double Particles::wakeIn() const {
 
 void Particles::draw(Renderer& r, const Transform& t) {
     if (texture.empty()) return;
-    TextureInfo tex = r.texture(texture);
+    TextureInfo tex = r.texture(texture, picture_);
     if (!tex.texture) return;
     int w = tex.width / std::max(1, hframes), h = tex.height;
     for (auto& p : pieces_) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ class Particles : public Node {
 
     std::vector<Flake> pieces_;
     std::minstd_rand gen_{7};
+    PictureHandle picture_;
 };
 
 }  // namespace engine

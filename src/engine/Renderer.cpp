@@ -141,6 +141,20 @@ TextureInfo Renderer::texture(const std::string& path) {
     return textures_[path] = adopt(s);
 }
 
+TextureInfo Renderer::texture(const std::string& path, PictureHandle& held) {
+    // Comparing owners leaves the shared count alone; the handle keeps its owner's record
+    // alive, so no later renderer can be taken for the one it named.
+    const bool mine = !held.owner_.owner_before(self_) && !self_.owner_before(held.owner_);
+    if (held.info_.texture && mine && held.path_ == path) return held.info_;
+    TextureInfo info = texture(path);
+    if (info.texture) {
+        held.owner_ = self_;
+        held.path_ = path;
+        held.info_ = info;
+    }
+    return info;
+}
+
 void Renderer::beginLoads() {
     if (loading_ || wanted_.empty()) return;
     loadingPaths_ = std::move(wanted_);
@@ -281,6 +295,7 @@ void Renderer::drawTexture(const TextureInfo& tex, const int src[4], const Trans
     c.color = t.modulate;
     c.opaque =
         tex.opaque && src[0] == 0 && src[1] == 0 && src[2] == tex.width && src[3] == tex.height;
+    c.solid = tex.opaque;
     emit(c);
 }
 
@@ -302,6 +317,7 @@ void Renderer::fillRect(const Transform& t, Vec2 localPos, Vec2 size, Color c) {
     fill.dst[3] = static_cast<float>(std::abs(b.y - a.y));
     fill.color = m;
     fill.opaque = m.a == 255;
+    fill.solid = fill.opaque;
     emit(fill);
 }
 
@@ -319,11 +335,25 @@ void Renderer::emit(DrawCommand& c) {
     recording_->commands.push_back(c);
 }
 
+namespace {
+
+// What has no see-through pixel and is drawn upright at full strength is copied rather
+// than blended: the same pixels, at a fraction of the software renderer's cost.
+SDL_BlendMode blendFor(const DrawCommand& c) {
+    bool copied = c.solid && c.color.a == 255 && c.rotation == 0 && !c.flip;
+    return copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
 void Renderer::execute(const DrawCommand& c) {
     SDL_FRect dst{c.dst[0], c.dst[1], c.dst[2], c.dst[3]};
+    const SDL_BlendMode blend = blendFor(c);
     if (!c.texture) {
         SDL_SetRenderDrawColor(r_, c.color.r, c.color.g, c.color.b, c.color.a);
+        SDL_SetRenderDrawBlendMode(r_, blend);
         SDL_RenderFillRectF(r_, &dst);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         return;
     }
     SDL_Rect s{c.src[0], c.src[1], c.src[2], c.src[3]};
@@ -333,12 +363,14 @@ void Renderer::execute(const DrawCommand& c) {
         dst.h = static_cast<float>(static_cast<int>(dst.h));
         SDL_SetTextureColorMod(kept, c.color.r, c.color.g, c.color.b);
         SDL_SetTextureAlphaMod(kept, c.color.a);
+        SDL_SetTextureBlendMode(kept, blend);
         SDL_RenderCopyF(r_, kept, nullptr, &dst);
         return;
     }
     SDL_FPoint centre{c.centre[0], c.centre[1]};
     SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
     SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_SetTextureBlendMode(c.texture, blend);
     SDL_RenderCopyExF(r_, c.texture, &s, &dst, c.rotation, &centre,
                       c.flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
@@ -382,9 +414,12 @@ void Renderer::record(Node& root, DrawList& out) {
     long order = 0;
     collect(root, Transform{}, 0, order, items);
     // By depth, then in tree order: what a stable sort by depth gives, without its buffer.
-    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Most screens draw at one depth, in tree order already.
+    auto before = [](const DrawItem& a, const DrawItem& b) {
         return a.z != b.z ? a.z < b.z : a.order < b.order;
-    });
+    };
+    if (!std::is_sorted(items.begin(), items.end(), before))
+        std::sort(items.begin(), items.end(), before);
     out.clear();
     out.wholePixels = snap_;
     recording_ = &out;

@@ -65,6 +65,17 @@ class TextHandle {
     TextStyle style_;
 };
 
+// A node's hold on the picture it last drew: while its path stays the same, drawing it
+// again skips hashing the path. Owned by the node, by value; a handle of another renderer
+// (or of one gone) is looked up anew.
+class PictureHandle {
+  private:
+    friend class Renderer;
+    std::weak_ptr<const void> owner_;
+    std::string path_;
+    TextureInfo info_;
+};
+
 // Draws the tree with one SDL renderer: textures cached by path, rendered text cached by
 // content and style, everything in the 1024 x 600 logical space. Nodes draw into a list
 // of commands (record) that is then carried out (execute), whole or in part.
@@ -82,6 +93,8 @@ class Renderer {
     // yet is drawn as nothing and noted; beginLoads() starts decoding the noted ones side
     // by side and finishLoads() waits for them.
     TextureInfo texture(const std::string& path);
+    // The same picture, reached through the handle while path is what it last held.
+    TextureInfo texture(const std::string& path, PictureHandle& held);
     void deferLoads(bool on) { deferLoads_ = on; }
     void beginLoads();
     // False when nothing was loading.
@@ -133,7 +146,10 @@ class Renderer {
     std::vector<std::string> wanted_;
     // Text textures pushed out of the cache while a recorded list may still use them.
     std::vector<SDL_Texture*> retired_;
+    // Pictures stay until the renderer goes: a handle on one stays good as long.
     std::unordered_map<std::string, TextureInfo> textures_;
+    // Tells this renderer's picture handles from those of another.
+    std::shared_ptr<const void> self_ = std::make_shared<int>(0);
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     using TextEntry = std::shared_ptr<TextHandle::Entry>;
     const TextEntry* findText(const std::string& s, const TextStyle& style);

@@ -14,7 +14,7 @@ void Sprite::setFrame(int f) {
 
 void Sprite::draw(Renderer& r, const Transform& t) {
     if (texture.empty()) return;
-    TextureInfo tex = r.texture(texture);
+    TextureInfo tex = r.texture(texture, picture_);
     if (!tex.texture) return;
     int cols = std::max(1, hframes), rows = std::max(1, vframes);
     int w = tex.width / cols, h = tex.height / rows;

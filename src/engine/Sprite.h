@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class Sprite : public Node {
 
   private:
     int frame_ = 0;
+    PictureHandle picture_;
 };
 
 }  // namespace engine

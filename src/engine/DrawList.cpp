@@ -113,14 +113,22 @@ std::vector<long> matchCommands(const DrawList& before, const DrawList& after) {
     // Sorted by hash, then by place: one block of memory rather than a node per command,
     // and the first unused equal command of a run is the earliest.
     using Entry = std::pair<std::size_t, std::size_t>;
-    std::vector<Entry> byHash;
-    byHash.reserve(before.commands.size());
-    for (std::size_t i = 0; i < before.commands.size(); ++i)
-        byHash.emplace_back(hashOf(before.commands[i]), i);
-    std::sort(byHash.begin(), byHash.end());
     std::vector<bool> used(before.commands.size(), false);
     std::vector<long> match(after.commands.size(), -1);
-    for (std::size_t j = 0; j < after.commands.size(); ++j) {
+    // What stays the same from the bottom pairs with itself, as the search below would
+    // pair it: most of a frame, when only something near the top moves.
+    std::size_t same = 0;
+    const std::size_t both = std::min(before.commands.size(), after.commands.size());
+    for (; same < both && before.commands[same].sameAs(after.commands[same]); ++same) {
+        used[same] = true;
+        match[same] = static_cast<long>(same);
+    }
+    std::vector<Entry> byHash;
+    byHash.reserve(before.commands.size() - same);
+    for (std::size_t i = same; i < before.commands.size(); ++i)
+        byHash.emplace_back(hashOf(before.commands[i]), i);
+    std::sort(byHash.begin(), byHash.end());
+    for (std::size_t j = same; j < after.commands.size(); ++j) {
         const std::size_t h = hashOf(after.commands[j]);
         long best = -1;
         for (auto it = std::lower_bound(byHash.begin(), byHash.end(), Entry{h, 0});

@@ -14,6 +14,8 @@ constexpr long kMaxPixels = 4 * 1024 * 1024;
 constexpr long kKeepFrames = 600;
 // Frames a size seen once is remembered: a looping pulse comes back to it within this.
 constexpr long kRecurFrames = 180;
+// Frames between two looks for what has gone unused.
+constexpr long kEvictEvery = 30;
 
 }  // namespace
 
@@ -93,6 +95,8 @@ void ScaledCache::prepare(const DrawList& frame) {
 }
 
 void ScaledCache::evict() {
+    // Looked over now and then, not every frame: a copy goes a little later at most.
+    if (frame_ % kEvictEvery != 0) return;
     for (auto it = entries_.begin(); it != entries_.end();) {
         Entry& e = it->second;
         long idle = frame_ - e.lastUsed;

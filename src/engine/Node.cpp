@@ -25,16 +25,21 @@ Node::~Node() {
     *lifetime_ = false;
     lifetime_.reset();
     children_.clear();
+    busyKids_.clear();
 }
 
 void Node::markBusy() {
-    for (Node* n = this; n && !n->busyBelow_; n = n->parent_) n->busyBelow_ = true;
+    for (Node* n = this; n && !n->busyBelow_; n = n->parent_) {
+        n->busyBelow_ = true;
+        if (Node* p = n->parent_) p->busyKids_[p->indexOf(*n)] = true;
+    }
 }
 
 Node& Node::addChild(std::unique_ptr<Node> child) {
     Node& c = *child;
     c.parent_ = this;
     markBusy();
+    busyKids_.push_back(c.busyBelow_);
     children_.push_back(std::move(child));
     if (tree_) c.enterTree(tree_);
     return c;
@@ -45,6 +50,7 @@ Node& Node::addChildAt(std::unique_ptr<Node> child, std::size_t index) {
     c.parent_ = this;
     markBusy();
     index = std::min(index, children_.size());
+    busyKids_.insert(busyKids_.begin() + static_cast<std::ptrdiff_t>(index), c.busyBelow_);
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
     if (tree_) c.enterTree(tree_);
     return c;
@@ -66,6 +72,7 @@ std::unique_ptr<Node> Node::detach(Node& child) {
     for (auto it = children_.begin(); it != children_.end(); ++it) {
         if (it->get() != &child) continue;
         std::unique_ptr<Node> out = std::move(*it);
+        busyKids_.erase(busyKids_.begin() + (it - children_.begin()));
         children_.erase(it);
         out->exitTree();
         out->parent_ = nullptr;

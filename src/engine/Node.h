@@ -102,6 +102,8 @@ class Node {
     bool idle() const { return (plainHooks_ & kPlainAll) == kPlainAll; }
     // False once the tree's walk found this node and all below it idle.
     bool mayHaveWork() const { return busyBelow_; }
+    // The same of its i-th child, read without touching the child.
+    bool childMayHaveWork(std::size_t i) const { return busyKids_[i]; }
     virtual void draw(Renderer& /*r*/, const Transform& /*t*/) {}
     // Whether this node is a control that takes the pointer at a global point.
     virtual bool hitTest(Vec2 /*global*/) const { return false; }
@@ -145,6 +147,10 @@ class Node {
     // Whether this node or one below it may have work in the walks: cleared by the walk
     // that finds the whole subtree idle, set again up the tree when a child is added.
     bool busyBelow_ = true;
+    // Each child's busyBelow_ as this node last saw it, side by side with children_: a
+    // walk reads one small block instead of every idle child. True whenever the child's
+    // own flag is (it may stay true a little longer).
+    std::vector<bool> busyKids_;
     bool visible_ = true;
     bool queuedFree_ = false;
     bool readyDone_ = false;

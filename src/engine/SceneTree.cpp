@@ -97,16 +97,19 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
     probeWake(n);
     noteIdleType(n);
     // Index loop: children may be added while we walk; removals wait for the frame end.
-    for (std::size_t i = 0; i < n.children().size(); ++i) {
+    for (std::size_t i = 0; i < n.children_.size(); ++i) {
         if (!*alive) return;
         // A subtree where every node does nothing in its hooks is not walked again.
-        if (n.children()[i]->busyBelow_) walk(*n.children()[i], dt, inPause);
+        if (!n.busyKids_[i]) continue;
+        Node* c = n.children_[i].get();
+        walk(*c, dt, inPause);
+        if (!*alive) return;
+        // Unless the children moved meanwhile (then it stays marked busy a frame longer).
+        if (i < n.children_.size() && n.children_[i].get() == c) n.busyKids_[i] = c->busyBelow_;
     }
-    if (!*alive) return;
     // Read after the walk: a child added anywhere below meanwhile marked its way up.
-    bool busy = !n.idle();
-    for (const auto& c : n.children()) busy = busy || c->busyBelow_;
-    n.busyBelow_ = busy;
+    n.busyBelow_ =
+        !n.idle() || std::find(n.busyKids_.begin(), n.busyKids_.end(), true) != n.busyKids_.end();
 }
 
 // A node stopped by the pause has its hooks called by nobody: what other nodes of its
@@ -157,10 +160,10 @@ double soonestWake(const Node& n, bool paused, bool parentRunsInPause) {
     // A paused node may hold children that run on during the pause.
     double soonest = Node::kNever;
     if (!paused || inPause) soonest = n.wakeIn();
-    for (auto& c : n.children()) {
+    for (std::size_t i = 0; i < n.children().size(); ++i) {
         if (soonest <= 0) break;
-        if (!c->mayHaveWork()) continue;
-        soonest = std::min(soonest, soonestWake(*c, paused, inPause));
+        if (!n.childMayHaveWork(i)) continue;
+        soonest = std::min(soonest, soonestWake(*n.children()[i], paused, inPause));
     }
     return soonest;
 }

@@ -86,6 +86,42 @@ TEST(IdleWalk, StillNodesAfterOneDueEveryFrameDropOut) {
     EXPECT_EQ(fired, 1);
 }
 
+// Each parent keeps its children's flags beside them: they follow the children as these are
+// put in front, taken away and moved elsewhere.
+TEST(IdleWalk, ChildrenPutInFrontMovedOrTakenAwayKeepTheirPlaceInTheWalk) {
+    SceneTree tree;
+    Node& screen = tree.root().add<Node>("Screen");
+    Node& first = plainBranch(screen, "First");
+    plainBranch(screen, "Second");
+    Counter& kept = screen.add<Counter>("Kept");
+    auto settle = [&tree] {
+        tree.advance(0.1);
+        tree.nextWake();
+        tree.advance(0.1);
+    };
+    settle();
+    ASSERT_FALSE(first.mayHaveWork());
+    // Put in front of the idle branches, which stay idle behind it.
+    auto front = std::make_unique<Counter>("Front");
+    Counter& inFront = *front;
+    screen.addChildAt(std::move(front), 0);
+    settle();
+    EXPECT_EQ(inFront.frames, 2);
+    EXPECT_FALSE(first.mayHaveWork());
+    // An idle branch moved under the counter, then given work of its own.
+    std::unique_ptr<Node> moved = screen.detach(first);
+    Node& again = kept.addChild(std::move(moved));
+    Counter& late = again.find("A/B")->add<Counter>("Late");
+    settle();
+    EXPECT_EQ(late.frames, 2);
+    EXPECT_EQ(kept.frames, 6);
+    // Taken away: the flags after it still belong to their own children.
+    screen.detach(inFront).reset();
+    settle();
+    EXPECT_EQ(late.frames, 4);
+    EXPECT_FALSE(screen.child("Second")->mayHaveWork());
+}
+
 TEST(IdleWalk, ChildrenAddedDuringTheWalkAreNotLost) {
     // Where a node adds another while the tree walks: before the current child, inside a
     // sibling already walked, and after it.

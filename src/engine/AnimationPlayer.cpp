@@ -210,10 +210,56 @@ bool AnimationPlayer::shows(const Track& t) const {
     return !tree() || tree()->canBeSeen(*n, moving);
 }
 
-Node* AnimationPlayer::target(const Track& t) const {
+namespace {
+
+// Tracks of animations built and thrown away as a screen goes: the held targets are let
+// go past this many.
+constexpr std::size_t kMostHeld = 64;
+
+}  // namespace
+
+Node* AnimationPlayer::findTarget(const Track& t) const {
     if (t.path.starts_with("/")) return find(t.path);
     Node* base = parent() ? parent() : const_cast<AnimationPlayer*>(this);
     return t.path.empty() || t.path == "." ? base : base->find(t.path);
+}
+
+// Whether the path leads to n, read upwards from n: each name of the path is the name of
+// n or of one of its parents in turn, and the last parent is where the path starts. Paths
+// that climb or stand still ("..", ".") are always searched.
+bool AnimationPlayer::standsAt(const Node& n, std::string_view path) const {
+    const Node* start = parent() ? parent() : this;
+    if (path.starts_with("/")) {
+        if (!tree() || !path.starts_with("/root/")) return false;
+        start = &tree()->root();
+        path.remove_prefix(6);
+    }
+    const Node* at = &n;
+    while (!path.empty()) {
+        const std::size_t slash = path.rfind('/');
+        std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (name.empty() || name == "." || name == ".." || !at || at->name() != name ||
+            at->isQueuedForDeletion())
+            return false;
+        at = at->parent();
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    }
+    return at == start;
+}
+
+Node* AnimationPlayer::target(const Track& t) const {
+    for (HeldTarget& h : held_) {
+        if (h.track != &t) continue;
+        if (*h.alive && h.path == t.path && standsAt(*h.node, t.path)) return h.node;
+        Node* n = findTarget(t);
+        if (n) h = {&t, t.path, n->lifetime(), n};
+        return n;
+    }
+    Node* n = findTarget(t);
+    if (!n || t.path.empty()) return n;
+    if (held_.size() >= kMostHeld) held_.clear();
+    held_.push_back({&t, t.path, n->lifetime(), n});
+    return n;
 }
 
 void AnimationPlayer::apply(double from, double to) {

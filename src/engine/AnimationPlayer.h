@@ -95,6 +95,17 @@ class AnimationPlayer : public Node {
     // The tracks apply() walks, copied into the room of the last frame's copy.
     std::vector<Track> applying_;
     bool inApply_ = false;
+    // The node each track last reached, found again only once it is gone or no longer
+    // stands where the track's path leads: a frame does not search its siblings by name.
+    struct HeldTarget {
+        const Track* track = nullptr;
+        std::string path;
+        Lifetime alive;
+        Node* node = nullptr;
+    };
+    mutable std::vector<HeldTarget> held_;
+    Node* findTarget(const Track& t) const;
+    bool standsAt(const Node& n, std::string_view path) const;
 };
 
 }  // namespace engine

@@ -99,3 +99,33 @@ TEST(AnimationPlayer, TracksAddedAndRemovedAtRunTime) {
     EXPECT_EQ(label.text, "12");
     EXPECT_EQ(f.card.frame(), 0);  // the removed frame track no longer plays
 }
+
+// A track holds on to the node it moved; it finds its path anew once that node is freed,
+// moved elsewhere or renamed, or once another stands where the path leads.
+TEST(AnimationPlayer, ATrackMovesWhatStandsAtItsPathNow) {
+    Fixture f;
+    f.player.play("Move");
+    f.run(0.1);
+    ASSERT_GT(f.card.position.x, 0);
+
+    // Freed and made again under the same name.
+    f.holder.detach(f.card).reset();
+    Sprite& second = f.holder.add<Sprite>("Card");
+    f.run(0.1);
+    EXPECT_NEAR(second.position.x, 20, 1e-6);
+
+    // Moved under another node: no longer at the path, left where it stood.
+    Node& elsewhere = f.tree.root().add<Node>("Elsewhere");
+    Node& moved = elsewhere.addChild(f.holder.detach(second));
+    Sprite& third = f.holder.add<Sprite>("Card");
+    f.run(0.1);
+    EXPECT_NEAR(third.position.x, 30, 1e-6);
+    EXPECT_NEAR(moved.position.x, 20, 1e-6);
+
+    // Renamed away, and another given the name.
+    third.setName("Other");
+    Sprite& fourth = f.holder.add<Sprite>("Card");
+    f.run(0.1);
+    EXPECT_NEAR(fourth.position.x, 40, 1e-6);
+    EXPECT_NEAR(third.position.x, 30, 1e-6);
+}

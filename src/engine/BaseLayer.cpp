@@ -22,6 +22,17 @@ std::size_t sharedFromBottom(const DrawList& a, const DrawList& b) {
     return i;
 }
 
+// The pixel format drawing goes to: a texture's, the window's, or else a common one.
+Uint32 targetFormat(SDL_Renderer* sdl) {
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    if (SDL_Texture* t = SDL_GetRenderTarget(sdl)) {
+        SDL_QueryTexture(t, &format, nullptr, nullptr, nullptr);
+    } else if (SDL_Window* w = SDL_RenderGetWindow(sdl)) {
+        if (SDL_Surface* s = SDL_GetWindowSurface(w)) format = s->format->format;
+    }
+    return format == SDL_PIXELFORMAT_UNKNOWN ? Uint32{SDL_PIXELFORMAT_ARGB8888} : format;
+}
+
 }  // namespace
 
 BaseLayer::~BaseLayer() {
@@ -55,10 +66,18 @@ std::size_t BaseLayer::update(const DrawList& last, const DrawList& next, Color 
 
 void BaseLayer::make(const DrawList& next, std::size_t count, Color background) {
     SDL_Renderer* sdl = r_.sdl();
+    // Kept in the pixel format of what it mends, a restored area is a plain copy of
+    // rows; in any other it would be converted pixel by pixel.
+    const Uint32 format = targetFormat(sdl);
+    if (texture_ && format != format_) {
+        SDL_DestroyTexture(texture_);
+        texture_ = nullptr;
+    }
     if (!texture_) {
-        texture_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     kLogicalWidth, kLogicalHeight);
+        texture_ =
+            SDL_CreateTexture(sdl, format, SDL_TEXTUREACCESS_TARGET, kLogicalWidth, kLogicalHeight);
         if (!texture_) return;
+        format_ = format;
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     }
     SDL_Texture* target = SDL_GetRenderTarget(sdl);

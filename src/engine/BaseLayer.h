@@ -5,6 +5,7 @@
 // frame painter, for the software renderer, where each layer drawn again costs.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Color.h"
@@ -40,6 +41,7 @@ class BaseLayer {
 
     Renderer& r_;
     SDL_Texture* texture_ = nullptr;
+    std::uint32_t format_ = 0;
     std::vector<DrawCommand> held_;
     std::size_t lastShared_ = 0;
     long made_ = 0;

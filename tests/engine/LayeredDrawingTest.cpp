@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/Canvas.h"
 #include "engine/Control.h"
+#include "engine/FramePainter.h"
+#include "engine/Renderer.h"
 #include "engine/ScaledCache.h"
 #include "engine/SceneTree.h"
 
@@ -78,6 +82,47 @@ TEST(LayeredDrawing, ASlowMoveBelowAFastOneKeepsOneStillLayer) {
     // Drawn once as the screen settles, then once more below the slow move at most.
     EXPECT_GE(l.screen.layersMade(), 1);
     EXPECT_LE(l.screen.layersMade(), 2);
+}
+
+// A window's pixels have no alpha: the kept layer takes their format and mends areas
+// just as a whole drawing does.
+TEST(LayeredDrawing, ALayerInATargetWithoutAlphaMatchesAWholeDrawing) {
+    Layers l;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    SDL_Texture* target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                            kLogicalWidth, kLogicalHeight);
+    ASSERT_NE(target, nullptr);
+    std::vector<Uint32> shown(static_cast<std::size_t>(kLogicalWidth) * kLogicalHeight);
+    {
+        Renderer r(sdl, AppInfo{});
+        FramePainter painter(r, Color{20, 20, 20, 255});
+        painter.partial = painter.layered = true;
+        SDL_SetRenderTarget(sdl, target);
+        for (int i = 0; i < 12; ++i) {
+            l.square.position = {300.0 + 7 * i, 300.0 + 3 * i};
+            painter.paint(l.tree.root());
+        }
+        EXPECT_GE(painter.layersMade(), 1);
+        SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, shown.data(),
+                             kLogicalWidth * 4);
+        SDL_SetRenderTarget(sdl, nullptr);
+    }
+    Canvas whole{AppInfo{}};
+    whole.render(l.tree.root());
+    for (int y = 0; y < kLogicalHeight; y += 2)
+        for (int x = 0; x < kLogicalWidth; x += 2) {
+            Uint32 p = shown[static_cast<std::size_t>(y) * kLogicalWidth + x];
+            Color c = whole.pixel(x, y);
+            ASSERT_EQ((p >> 16) & 0xff, c.r) << x << "," << y;
+            ASSERT_EQ((p >> 8) & 0xff, c.g) << x << "," << y;
+            ASSERT_EQ(p & 0xff, c.b) << x << "," << y;
+        }
+    SDL_DestroyTexture(target);
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
 }
 
 TEST(ScaledCache, MakingACopyLeavesDrawingOnTheFrameItWasOn) {

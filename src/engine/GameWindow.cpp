@@ -262,7 +262,10 @@ void GameWindow::presentStretched(std::vector<ScreenRect> drawn) {
         const ScreenRect reach = stretch_->windowAreaOf(area);
         const ScreenRect from = stretch_->sourceOf(reach);
         if (reach.empty() || from.empty()) continue;
-        source_.resize(static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h));
+        // Grown, never shrunk: a smaller area does not fill the room with zeros again.
+        const std::size_t need =
+            static_cast<std::size_t>(from.w) * static_cast<std::size_t>(from.h);
+        if (source_.size() < need) source_.resize(need);
         const SDL_Rect read{from.x, from.y, from.w, from.h};
         if (SDL_RenderReadPixels(sdl_, &read, out->format->format, source_.data(), from.w * 4) != 0)
             continue;

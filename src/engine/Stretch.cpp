@@ -4,10 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
 
+#if !defined(__SSE2__)
 // A pixel's four channels in four 16-bit lanes, in the order of its bytes, so that one
 // multiplication weighs them all and the lanes read back as 16-bit channels.
 using Wide = std::uint64_t;
@@ -22,6 +27,47 @@ Wide widen(std::uint32_t p) {
 Wide lerp(Wide a, Wide b, int w) {
     const auto wb = static_cast<Wide>(w);
     return ((a * (256 - wb) + b * wb) >> 8) & kLanes;
+}
+#endif
+
+// The four channels of a to b by w/256 into four 16-bit lanes.
+void blendAcross(std::uint32_t a, std::uint32_t b, int w, std::uint16_t* out) {
+#if defined(__SSE2__)
+    // Each pixel's bytes spread into 16-bit lanes in one step: the same sums as below.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i l = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), zero);
+    const __m128i r = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(b)), zero);
+    const __m128i sum =
+        _mm_add_epi16(_mm_mullo_epi16(l, _mm_set1_epi16(static_cast<short>(256 - w))),
+                      _mm_mullo_epi16(r, _mm_set1_epi16(static_cast<short>(w))));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_srli_epi16(sum, 8));
+#else
+    const Wide v = lerp(widen(a), widen(b), w);
+    std::memcpy(out, &v, sizeof v);
+#endif
+}
+
+// out = (up * (256 - w) + down * w) / 256, lane by lane; no lane overflows 16 bits, since
+// up and down are at most 255 and the weights add up to 256.
+void blendRows(const std::uint16_t* __restrict up, const std::uint16_t* __restrict down, int w,
+               std::uint8_t* __restrict out, std::size_t lanes) {
+    const auto wb = static_cast<std::uint16_t>(w);
+    const auto wa = static_cast<std::uint16_t>(256 - w);
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen lanes (four pixels) at a time: the same sums, eight multiplications apiece.
+    const __m128i va = _mm_set1_epi16(static_cast<short>(wa));
+    const __m128i vb = _mm_set1_epi16(static_cast<short>(wb));
+    auto half = [&](std::size_t at) {
+        const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(up + at));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(down + at));
+        return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(u, va), _mm_mullo_epi16(d, vb)), 8);
+    };
+    for (; i + 16 <= lanes; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_packus_epi16(half(i), half(i + 8)));
+#endif
+    for (; i < lanes; ++i) out[i] = static_cast<std::uint8_t>((up[i] * wa + down[i] * wb) >> 8);
 }
 
 }  // namespace
@@ -112,15 +158,16 @@ void Stretch::draw(const Pixels& source, const ScreenRect& sourceArea, Pixels& w
     const int lastRow =
         std::min(down_[static_cast<std::size_t>(a.y + a.h - 1 - view_.y)].first + 1, frameH_ - 1);
     const auto lanes = static_cast<std::size_t>(a.w) * 4;
-    acrossRows_.resize(static_cast<std::size_t>(lastRow - firstRow + 1) * lanes);
+    // Grown, never shrunk: a smaller area does not fill the room with zeros again.
+    const std::size_t need = static_cast<std::size_t>(lastRow - firstRow + 1) * lanes;
+    if (acrossRows_.size() < need) acrossRows_.resize(need);
     for (int r = firstRow; r <= lastRow; ++r) {
         const std::uint32_t* in =
             source.data + static_cast<std::size_t>(inSource(r, sourceArea.y, source.h)) *
                               static_cast<std::size_t>(source.pitch);
         std::uint16_t* out = acrossRows_.data() + static_cast<std::size_t>(r - firstRow) * lanes;
         for (const Column& c : columns) {
-            const Wide v = lerp(widen(in[c.left]), widen(in[c.right]), c.weight);
-            std::memcpy(out, &v, sizeof v);
+            blendAcross(in[c.left], in[c.right], c.weight, out);
             out += 4;
         }
     }
@@ -134,10 +181,7 @@ void Stretch::draw(const Pixels& source, const ScreenRect& sourceArea, Pixels& w
         auto* __restrict out = reinterpret_cast<std::uint8_t*>(
             window.data + static_cast<std::size_t>(y) * static_cast<std::size_t>(window.pitch) +
             static_cast<std::size_t>(a.x));
-        const auto wb = static_cast<std::uint16_t>(t.weight);
-        const auto wa = static_cast<std::uint16_t>(256 - t.weight);
-        for (std::size_t i = 0; i < lanes; ++i)
-            out[i] = static_cast<std::uint8_t>((up[i] * wa + down[i] * wb) >> 8);
+        blendRows(up, down, t.weight, out, lanes);
     }
 }
 

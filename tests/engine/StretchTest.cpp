@@ -108,3 +108,51 @@ TEST(Stretch, AreasStretchedApartMeetWithoutSeamsAndCoverWhatTheyChange) {
             }
     }
 }
+
+namespace {
+
+// One axis's sample of window pixel i, in 1/256ths of a frame pixel: (i + 1/2) * frame /
+// window - 1/2, never before the first pixel, the last pixel taken whole.
+std::pair<int, int> sample(int i, int frame, int window) {
+    const long long at =
+        std::max(0LL, (static_cast<long long>(2 * i + 1) * frame * 256) / (2LL * window) - 128);
+    int first = static_cast<int>(at / 256), weight = static_cast<int>(at % 256);
+    if (first >= frame - 1) return {frame - 1, 0};
+    return {first, weight};
+}
+
+// A window pixel worked out on its own: each channel blended across on the two frame rows
+// around it, then down between them, truncating after each step.
+std::uint32_t filtered(Image& frame, int wx, int wy, int ww, int wh) {
+    auto [x0, ax] = sample(wx, frame.w, ww);
+    auto [y0, ay] = sample(wy, frame.h, wh);
+    const int x1 = std::min(x0 + 1, frame.w - 1), y1 = std::min(y0 + 1, frame.h - 1);
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        auto ch = [&](int x, int y) { return static_cast<int>((frame.at(x, y) >> shift) & 0xFF); };
+        const int top = (ch(x0, y0) * (256 - ax) + ch(x1, y0) * ax) >> 8;
+        const int bottom = (ch(x0, y1) * (256 - ax) + ch(x1, y1) * ax) >> 8;
+        out |= static_cast<std::uint32_t>((top * (256 - ay) + bottom * ay) >> 8) << shift;
+    }
+    return out;
+}
+
+}  // namespace
+
+// Pinned pixel by pixel against the filter worked out plainly, at sizes whose rows do and
+// do not fill whole blocks of four pixels.
+TEST(Stretch, EachWindowPixelIsItsFourFramePixelsBlendedAcrossThenDown) {
+    struct Case {
+        int fw, fh, ww, wh;
+    };
+    for (Case c : {Case{64, 40, 120, 75}, Case{30, 30, 73, 73}, Case{50, 30, 50, 30}}) {
+        Image frame = noise(c.fw, c.fh, 7);
+        Stretch s(c.fw, c.fh, c.ww, c.wh);
+        ASSERT_EQ(s.viewport(), (ScreenRect{0, 0, c.ww, c.wh}));
+        Image window = whole(s, frame, c.ww, c.wh);
+        for (int y = 0; y < c.wh; ++y)
+            for (int x = 0; x < c.ww; ++x)
+                ASSERT_EQ(window.at(x, y), filtered(frame, x, y, c.ww, c.wh))
+                    << c.ww << "x" << c.wh << " at " << x << "," << y;
+    }
+}

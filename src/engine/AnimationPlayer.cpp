@@ -69,6 +69,7 @@ void AnimationPlayer::play(const std::string& name, double speed, bool fromEnd) 
     stoppedMidway_ = false;
     if (!resume) pos_ = fromEnd || speed < 0 ? it->second.length : 0;
     playing_ = true;
+    wakeUp();
     startFrame_ = tree() && tree()->walking() ? tree()->frame() : -1;
     // Keys at the starting point take effect at once.
     apply(pos_, pos_);

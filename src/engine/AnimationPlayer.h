@@ -70,6 +70,7 @@ class AnimationPlayer : public Node {
 
     void advance(double dt) override;
     double wakeIn() const override;
+    bool resting() const override { return !playing_; }
     bool setProperty(std::string_view n, const Value& v) override;
 
   private:

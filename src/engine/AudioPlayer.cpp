@@ -148,6 +148,7 @@ void AudioPlayer::play(double from) {
     channel_ = -1;
     position_ = from;
     playing_ = length_ > 0;
+    if (playing_) wakeUp();
     if (!chunk_ || !playing_) return;
     // The amplification is in place on a free channel before the channel's first samples
     // are mixed; the mixer drops a channel's effects when it stops, so each start brings

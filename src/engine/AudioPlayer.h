@@ -61,6 +61,7 @@ class AudioPlayer : public Node {
     double wakeIn() const override {
         return playing_ ? std::max(0.0, length_ - position_) : kNever;
     }
+    bool resting() const override { return !playing_; }
     bool setProperty(std::string_view n, const Value& v) override;
     bool getProperty(std::string_view n, Value& out) const override;
 

@@ -100,6 +100,10 @@ class Node {
     }
     // Whether the node's type was seen to do nothing in any of the three hooks above.
     bool idle() const { return (plainHooks_ & kPlainAll) == kPlainAll; }
+    // Whether its hooks do nothing until it is started again (a stopped animation or
+    // timer, a silent sound): it then leaves the walks, and whatever starts it calls
+    // wakeUp() to come back.
+    virtual bool resting() const { return false; }
     // False once the tree's walk found this node and all below it idle.
     bool mayHaveWork() const { return busyBelow_; }
     // The same of its i-th child, read without touching the child.
@@ -123,6 +127,11 @@ class Node {
         markedIn_ = pass;
         return true;
     }
+
+  protected:
+    // Back in the tree's walks from the next frame on (or this one, if the walk has not
+    // passed it yet): called by a resting node as it starts.
+    void wakeUp() { markBusy(); }
 
   private:
     friend class SceneTree;

@@ -108,8 +108,8 @@ void SceneTree::walk(Node& n, double dt, bool parentRunsInPause) {
         if (i < n.children_.size() && n.children_[i].get() == c) n.busyKids_[i] = c->busyBelow_;
     }
     // Read after the walk: a child added anywhere below meanwhile marked its way up.
-    n.busyBelow_ =
-        !n.idle() || std::find(n.busyKids_.begin(), n.busyKids_.end(), true) != n.busyKids_.end();
+    n.busyBelow_ = !(n.idle() || n.resting()) ||
+                   std::find(n.busyKids_.begin(), n.busyKids_.end(), true) != n.busyKids_.end();
 }
 
 // A node stopped by the pause has its hooks called by nobody: what other nodes of its

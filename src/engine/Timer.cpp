@@ -21,6 +21,7 @@ void Timer::start(double seconds) {
     left_ = waitTime;
     running_ = true;
     startFrame_ = tree() && tree()->walking() ? tree()->frame() : -1;
+    wakeUp();
 }
 
 void Timer::advance(double dt) {

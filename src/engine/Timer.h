@@ -27,6 +27,7 @@ class Timer : public Node {
     void ready() override;
     void advance(double dt) override;
     double wakeIn() const override { return running_ ? std::max(0.0, left_) : kNever; }
+    bool resting() const override { return !running_ && !waiting_; }
     bool setProperty(std::string_view n, const Value& v) override;
 
     // A coroutine waiting on this timer: resumed when it fires, destroyed with the timer

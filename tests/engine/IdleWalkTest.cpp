@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/AnimationPlayer.h"
 #include "engine/SceneTree.h"
 #include "engine/Timer.h"
 
@@ -120,6 +121,42 @@ TEST(IdleWalk, ChildrenPutInFrontMovedOrTakenAwayKeepTheirPlaceInTheWalk) {
     settle();
     EXPECT_EQ(late.frames, 4);
     EXPECT_FALSE(screen.child("Second")->mayHaveWork());
+}
+
+// A stopped animation or timer leaves the walks, and comes back as it starts: the animation
+// moves from its next frame, the timer fires on time.
+TEST(IdleWalk, StoppedPlayersAndTimersRestUntilStarted) {
+    SceneTree tree;
+    Node& screen = tree.root().add<Node>("Screen");
+    Node& card = screen.add<Node>("Card");
+    AnimationPlayer& player = screen.add<AnimationPlayer>("Player");
+    int track = player.animation("Slide").addTrack("Card", "position");
+    player.animation("Slide").tracks[static_cast<std::size_t>(track)].insertKey(0, Vec2{0, 0});
+    player.animation("Slide").tracks[static_cast<std::size_t>(track)].insertKey(1, Vec2{100, 0});
+    Timer& timer = screen.add<Timer>("Timer");
+    timer.oneShot = true;
+    int fired = 0;
+    timer.timeout.connect(timer.lifetime(), [&fired] { ++fired; });
+    for (int i = 0; i < 3; ++i) {
+        tree.nextWake();
+        tree.advance(0.1);
+    }
+    EXPECT_FALSE(player.mayHaveWork());
+    EXPECT_FALSE(timer.mayHaveWork());
+    EXPECT_FALSE(screen.mayHaveWork());
+
+    player.play("Slide");
+    timer.start(0.25);
+    EXPECT_TRUE(screen.mayHaveWork());
+    for (int i = 0; i < 3; ++i) tree.advance(0.1);
+    EXPECT_NEAR(card.position.x, 30, 1e-6);
+    EXPECT_EQ(fired, 1);
+    // Played to its end and fired once: both rest again.
+    for (int i = 0; i < 9; ++i) tree.advance(0.1);
+    EXPECT_EQ(card.position.x, 100);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(player.mayHaveWork());
+    EXPECT_FALSE(timer.mayHaveWork());
 }
 
 TEST(IdleWalk, ChildrenAddedDuringTheWalkAreNotLost) {

@@ -31,7 +31,11 @@ Node::~Node() {
 void Node::markBusy() {
     for (Node* n = this; n && !n->busyBelow_; n = n->parent_) {
         n->busyBelow_ = true;
-        if (Node* p = n->parent_) p->busyKids_[p->indexOf(*n)] = true;
+        if (Node* p = n->parent_) {
+            // Found in its parent but for a child on its way out, whose flag is gone.
+            const std::size_t i = p->indexOf(*n);
+            if (i < p->busyKids_.size()) p->busyKids_[i] = true;
+        }
     }
 }
 

@@ -208,7 +208,7 @@ struct Screen {
 
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> all = {
-        {"intro, first 4 s", "intro", 0, 4, "<= 2 % of a core"},
+        {"intro, first 4 s", "intro", 0, 4, "none: a splash that leaves by itself"},
         {"main menu, buttons bobbing", "menu", 2, 0, "<= 2 % of a core"},
         {"main menu, 1920x1080 window", "menu-wide", 2, 0, "<= 3 % of a core"},
         {"pre-match screen, header bobbing", "prematch", 2, 0, "<= 2 % of a core"},
